@@ -1,0 +1,35 @@
+# Language level, warnings, sanitizers, and what keeps builds quick.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+  "SHELL:-Xclang -fno-pch-timestamp")
+add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
+add_link_options(-fuse-ld=mold)
+include_directories(${PROJECT_SOURCE_DIR}/src)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# Carried by every layer and program. The bake goes without: it is slow enough as it is.
+add_library(sanitizers INTERFACE)
+if(DALVO_SANITIZE)
+  target_compile_options(sanitizers INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+
+# One precompiled header for the whole project.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE
+  <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <ranges> <set> <span> <stdexcept>
+  <string> <string_view> <typeindex> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+target_compile_options(precompiled PRIVATE -pthread)
+target_link_libraries(precompiled PRIVATE sanitizers)

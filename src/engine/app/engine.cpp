@@ -1,0 +1,83 @@
+#include "engine/app/engine.h"
+
+#include "engine/app/jobs.h"
+#include "engine/base/random.h"
+#include "engine/content/content.h"
+#include "engine/content/scenes.h"
+#include "engine/draw/camera.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/time/routines.h"
+
+namespace engine {
+
+/// Each may use those above it.
+struct Engine::Modules {
+  const Platform& platform;
+
+  Time time{*platform.calendar};
+  Random random{platform.seed};
+  Content content{*platform.content};
+  Screen screen;
+
+  Jobs jobs{*platform.workers};
+  Routines routines;
+
+  Input input;
+
+  World world;
+  Assets assets;
+  Scenes scenes;
+};
+
+Engine::Engine(const Platform& platform) : platform(platform), modules(new Modules{this->platform}) {}
+
+Engine::~Engine() {
+  platform.workers->Drain();
+  modules->world.ClearAll();
+  modules->routines.Clear();
+}
+
+void Engine::Step(double seconds) {
+  Modules& m = *modules;
+  m.time.Advance(seconds);
+  m.jobs.Deliver();
+  m.world.RunFirstFrames();
+
+  for (unstepped += Time::Delta(); unstepped >= Time::kFixedStep; unstepped -= Time::kFixedStep) {
+    m.world.ForEachBehaviour([](Behaviour& behaviour) { behaviour.OnFixedStep(); });
+    m.routines.Resume(Phase::FixedStep);
+  }
+
+  m.input.Dispatch();
+  World::AppServices().Tick();
+  World::SceneServices().Tick();
+  m.world.ForEachBehaviour([](Behaviour& behaviour) { behaviour.OnFrame(); });
+  m.routines.Resume(Phase::Frame);
+
+  m.world.RunFirstFrames();
+  m.world.ForEachBehaviour([](Behaviour& behaviour) { behaviour.OnFrameEnd(); });
+  m.routines.Resume(Phase::FrameEnd);
+
+  m.world.DestroyDoomed();
+  m.scenes.ChangeIfReady();
+}
+
+bool Engine::Draw() { return false; }
+
+void Engine::SetPaused(bool isPaused) {
+  if (std::exchange(paused, isPaused) == isPaused) return;
+  modules->world.ForEachBehaviour([&](Behaviour& behaviour) { behaviour.OnAppPause(isPaused); });
+  OnAppPause.Invoke(isPaused);
+}
+
+void Engine::SetFocused(bool hasFocus) {
+  modules->world.ForEachBehaviour([&](Behaviour& behaviour) { behaviour.OnAppFocus(hasFocus); });
+}
+
+void Engine::Quit() {
+  modules->world.ForEachBehaviour([](Behaviour& behaviour) { behaviour.OnAppQuit(); });
+  OnAppQuit.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/base/callback.h"
+
+namespace engine {
+
+class Component;
+class Container;
+class Data;
+class Loader;
+class Node;
+
+/// A class's binding table with the class itself erased. `Type<T>` fills it; the loader reads it.
+struct TypeInfo {
+  struct Field {
+    std::string name;
+    bool required;
+    std::function<void(void* self, Loader&, const Data&)> read;
+  };
+  struct Handler {
+    std::string name;
+    std::type_index parameter;  ///< `void` when it takes none.
+    std::shared_ptr<void> (*readArgument)(Loader&, const Data&);
+    std::function<void(void* self, const void* argument)> call;
+  };
+  struct Flag {
+    std::string name;
+    std::function<bool(void* self)> get;
+  };
+  struct Need {
+    bool (*isMet)(const Node&);
+    const TypeInfo& (*type)();
+  };
+
+  /// Calls `visit(table, self)` for the base classes' tables and then this one, with `self` cast for each.
+  template <class Visit>
+  void ForEachTable(void* self, Visit&& visit) const {
+    if (base) base->ForEachTable(toBase(self), visit);
+    visit(*this, self);
+  }
+
+  std::string name;
+  const TypeInfo* base = nullptr;
+  void* (*toBase)(void*) = nullptr;
+  std::unique_ptr<Component> (*create)() = nullptr;
+
+  std::string shorthand;
+  std::vector<Field> fields;
+  std::function<void(void* self, Loader&, const Data& key, const Data& value)> readOther;
+  std::vector<Handler> handlers;
+  std::vector<Flag> flags;
+  std::vector<Need> needs;
+  std::vector<std::function<void(void* self)>> afterLoad;
+  std::vector<std::function<void(void* self, Container&)>> injectors;
+};
+
+/// A class's name without its namespaces.
+std::string ShortName(std::type_index type);
+
+/// Makes a component known to scene files under its class name. See `REGISTER_COMPONENT`.
+bool RegisterComponent(const char* name, const TypeInfo& (*type)());
+const TypeInfo* FindComponentType(std::string_view name);
+
+/// Calls the component's `Construct` methods, base classes first, with the scene's services.
+void Inject(Component& component);
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/base/enum_names.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Data;
+class Loader;
+
+enum class Shader {
+  Plain,
+  Additive,     ///< Adds light.
+  Brighten,     ///< "_B", 0 to 1, lifts the picture towards white.
+  Fade,         ///< "_Alpha".
+  Shine,        ///< "_P", 0 to 1, sweeps a band of light across.
+  Burn,         ///< A warm glowing rim.
+  Grayscale,    ///< "_GrayPhase", "_GlobalAlpha".
+  ProgressBar,  ///< "_FillAmount", "_Gradient", "_Roundness", "_BorderSize", "_Size", "_MainColor", "_StartColor", ...
+  Scroll,       ///< "_Offset" slides the picture round within its rectangle.
+};
+ENUM_NAMES(Shader, Plain, Additive, Brighten, Fade, Shine, Burn, Grayscale, ProgressBar, Scroll)
+
+/// A shader with its values. Every renderer has its own copy. As a field: `Shine`, or `{shader: Shine, _P: 0.5}`.
+class Material {
+ public:
+  Material(Shader shader = Shader::Plain);
+
+  Shader GetShader() const { return shader; }
+
+  /// A property that the shader does not have throws.
+  float GetFloat(std::string_view property) const;
+  void SetFloat(std::string_view property, float value);
+  void SetVector(std::string_view property, Vec4 value);
+  void SetColor(std::string_view property, Color value);
+
+  bool operator==(const Material&) const = default;
+
+ private:
+  Shader shader;
+  std::vector<Vec4> values;
+};
+void Read(Loader& loader, const Data& data, Material& value);
+
+}  // namespace engine

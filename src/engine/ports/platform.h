@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a platform fills in. Nothing else in the engine or the game reaches the machine.
+
+namespace engine {
+
+class AudioOutput;
+class Graphics;
+class Http;
+class Storage;
+
+/// The baked content, by its path under the content folder. Safe on any thread.
+class ContentFiles {
+ public:
+  virtual ~ContentFiles() = default;
+  virtual std::optional<std::string> Read(const std::string& path) const = 0;
+};
+
+/// Runs work off the main thread. Work that has not started when the platform closes is dropped.
+class Workers {
+ public:
+  virtual ~Workers() = default;
+  virtual void Run(std::function<void()> work) = 0;
+  /// Returns when nothing is running or queued.
+  virtual void Drain() = 0;
+};
+
+struct DateTime {
+  int year, month, day, hour, minute, second;
+};
+
+class Calendar {
+ public:
+  virtual ~Calendar() = default;
+  /// Seconds since 1970, UTC.
+  virtual double UnixTime() const = 0;
+  /// Seconds that local time is ahead of UTC.
+  virtual int UtcOffset() const = 0;
+};
+
+/// The operating system's odds and ends.
+class System {
+ public:
+  virtual ~System() = default;
+  /// A lower-case two-letter code.
+  virtual std::string Language() const = 0;
+  /// Only http and https links are opened; returns whether this one was.
+  virtual bool OpenLink(std::string_view url) = 0;
+  virtual void KeepScreenAwake(bool keepAwake) = 0;
+  virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+  virtual void RequestAudioFocus() = 0;
+  virtual void Quit() = 0;
+};
+
+/// Everything here outlives the engine.
+struct Platform {
+  ContentFiles* content = nullptr;
+  Workers* workers = nullptr;
+  Calendar* calendar = nullptr;
+  System* system = nullptr;
+  Storage* storage = nullptr;
+  Http* http = nullptr;
+  Graphics* graphics = nullptr;  ///< May be null: nothing is drawn, and no picture is decoded.
+  AudioOutput* audio = nullptr;  ///< May be null: sounds keep their time in silence.
+  uint64_t seed = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/module.h"
+#include "engine/ports/platform.h"
+
+namespace engine {
+
+/// Game time stands still within a frame. All times are seconds.
+class Time : public Module<Time> {
+ public:
+  static constexpr float kFixedStep = 0.02f;
+  /// A longer gap between frames counts as this much game time, so that a stall does not skip what was to be seen.
+  static constexpr float kLongestFrame = 1.0f / 3;
+
+  explicit Time(Calendar& calendar) : calendar(calendar) {}
+
+  /// Scaled time since the start, and its step in this frame.
+  static double Now() { return Get().now; }
+  static float Delta() { return Get().delta; }
+  /// The same without the scale.
+  static double RealNow() { return Get().realNow; }
+  static float RealDelta() { return Get().realDelta; }
+  static int64_t Frame() { return Get().frame; }
+
+  static float Scale() { return Get().scale; }
+  static void SetScale(float scale) { Get().scale = scale; }
+
+  /// The wall clock, which the player can set back: seconds since 1970, and the local date and time.
+  static double UnixTime() { return Get().calendar.UnixTime(); }
+  static DateTime LocalTime();
+
+  void Advance(double seconds);
+
+ private:
+  Calendar& calendar;
+  double now = 0;
+  double realNow = 0;
+  float delta = 0;
+  float realDelta = 0;
+  float scale = 1;
+  int64_t frame = 0;
+};
+
+}  // namespace engine

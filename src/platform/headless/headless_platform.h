@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ports/platform.h"
+
+namespace platform {
+
+/// A machine with no window, no threads and a clock that moves only when told to. The same seed and input give the same
+/// game on it.
+class HeadlessPlatform : engine::ContentFiles, engine::Workers, engine::Calendar, engine::System {
+ public:
+  explicit HeadlessPlatform(std::filesystem::path contentFolder) : contentFolder(std::move(contentFolder)) {}
+
+  engine::Platform Ports();
+
+  /// Adds a file to the content, or hides one. For a scene or texts file, name its top-level keys with `indexLines`.
+  std::map<std::string, std::string> extraFiles;
+  std::string indexLines;
+
+  uint64_t seed = 1;
+  double unixTime = 1'700'000'000;
+  std::string language = "en";
+  std::vector<std::string> openedLinks;
+  bool quitRequested = false;
+
+ private:
+  std::optional<std::string> Read(const std::string& path) const override;
+  void Run(std::function<void()> work) override { work(); }
+  void Drain() override {}
+  double UnixTime() const override { return unixTime; }
+  int UtcOffset() const override { return 0; }
+  std::string Language() const override { return language; }
+  bool OpenLink(std::string_view url) override;
+  void KeepScreenAwake(bool) override {}
+  void SetTargetFrameRate(int) override {}
+  void RequestAudioFocus() override {}
+  void Quit() override { quitRequested = true; }
+
+  std::filesystem::path contentFolder;
+};
+
+}  // namespace platform
