@@ -30,6 +30,9 @@ class Renderer : public Component {
   virtual Box LocalBounds() const = 0;
   Box Bounds() const { return Apply(node->WorldMatrix(), LocalBounds()); }
 
+  /// What the painter multiplies every corner's colour by.
+  virtual Color Tint() const { return color; }
+
   /// Called only for frames that are drawn, so nothing that the game depends on may happen here.
   virtual void Draw(Painter& painter) = 0;
 
