@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/enum_names.h"
 #include "engine/base/math.h"
@@ -17,12 +18,14 @@ enum class Shader {
   Brighten,     ///< "_B", 0 to 1, lifts the picture towards white.
   Fade,         ///< "_Alpha".
   Shine,        ///< "_P", 0 to 1, sweeps a band of light across.
-  Burn,         ///< A warm glowing rim.
+  Burn,         ///< "_T", 0 to 1, kindles a warm glowing rim.
   Grayscale,    ///< "_GrayPhase", "_GlobalAlpha".
   ProgressBar,  ///< "_FillAmount", "_Gradient", "_Roundness", "_BorderSize", "_Size", "_MainColor", "_StartColor", ...
-  Scroll,       ///< "_Offset" slides the picture round within its rectangle.
+  Scroll,       ///< The picture is a wheel of "_Cells" cells, top down. The one at "_Offset" shows, in its middle.
+  Spot,         ///< A pool of light of "_Radius" at "_MP", which runs from 0 to 1 across the picture and up it.
+  Graph,        ///< A chart of up to 16 "points" from 0 to 1, with the one at "maxInd" marked.
 };
-ENUM_NAMES(Shader, Plain, Additive, Brighten, Fade, Shine, Burn, Grayscale, ProgressBar, Scroll)
+ENUM_NAMES(Shader, Plain, Additive, Brighten, Fade, Shine, Burn, Grayscale, ProgressBar, Scroll, Spot, Graph)
 
 /// A shader with its values. Every renderer has its own copy. As a field: `Shine`, or `{shader: Shine, _P: 0.5}`.
 class Material {
@@ -36,6 +39,11 @@ class Material {
   void SetFloat(std::string_view property, float value);
   void SetVector(std::string_view property, Vec4 value);
   void SetColor(std::string_view property, Color value);
+
+  void SetFloats(std::string_view property, std::span<const float> list);
+
+  /// For drawing: the properties in the order of the table in material.cpp. A list is its length, then four to a value.
+  std::span<const Vec4> Values() const { return values; }
 
   bool operator==(const Material&) const = default;
 

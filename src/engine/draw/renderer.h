@@ -35,6 +35,7 @@ class Renderer : public Component {
 
   /// Called only for frames that are drawn, so nothing that the game depends on may happen here.
   virtual void Draw(Painter& painter) = 0;
+  DrawRole GetDrawRole() const final { return DrawRole::Renderer; }
 
   Color color;
   Material material;

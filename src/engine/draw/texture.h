@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
+
+#include "engine/ports/graphics.h"
 
 namespace engine {
 
@@ -9,13 +15,55 @@ namespace engine {
 class Texture {
  public:
   explicit Texture(std::string path) : path(std::move(path)) {}
+  virtual ~Texture() = default;
 
-  /// Reads the pixels ahead of their first use. Safe on a worker; throws for a missing or damaged file.
-  void Decode() const {}
+  /// Reads the pixels ahead of their first use, unless nothing is being drawn. Safe on a worker; throws for a missing
+  /// or damaged file.
+  void Decode() const;
   /// Hands some of the decoded pixels to the graphics device, little enough for one frame; true when none are left.
-  bool UploadSome() const { return true; }
+  bool UploadSome() const;
+
+  /// For drawing: does at once what is left of the two steps above. Null when that fails, which is logged once.
+  virtual const DeviceTexture* Resident(Graphics& graphics) const;
 
   const std::string path;
+
+ protected:
+  mutable std::shared_ptr<DeviceTexture> device;
+
+ private:
+  enum class Stage { Unread, Decoded, Resident, Broken };
+
+  void ReadPixels() const;
+  void Upload(Graphics& graphics, int rows) const;
+
+  mutable std::mutex mutex;
+  mutable Stage stage = Stage::Unread;
+  mutable TextureShape shape;
+  mutable std::unique_ptr<uint8_t[]> pixels;
+  mutable int uploadedRows = 0;
+};
+
+/// White, with an alpha that is written while the game runs: a page of glyphs. It starts clear, works without a
+/// graphics device, and may be written from `Renderer::Draw`. Main thread only.
+class DynamicTexture : public Texture {
+ public:
+  DynamicTexture(int width, int height);
+
+  /// One byte of alpha to a pixel, rows from the top and `stride` bytes apart. v runs down the rows, as in an atlas.
+  void Write(int x, int y, int columns, int rows, const uint8_t* alpha, int stride);
+  void Clear();
+
+  const DeviceTexture* Resident(Graphics& graphics) const override;
+
+  const int width;
+  const int height;
+
+ private:
+  std::vector<uint8_t> coverage;
+  /// The rows that the device has not seen yet.
+  mutable int staleFrom = 0;
+  mutable int staleTo = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,9 @@ class Collider;
 class Node;
 struct TypeInfo;
 
+/// What a component is to the picture. Asked of every component in every frame, where a `dynamic_cast` is too slow.
+enum class DrawRole { None, Renderer, Canvas, Clip, Group, Mask };
+
 /// One ability of a scene object. The hooks run in the order in which they are listed.
 class Component : public Object {
  public:
@@ -21,6 +24,7 @@ class Component : public Object {
   bool IsRunning() const { return running; }
 
   const TypeInfo& GetType() const { return *type; }
+  virtual DrawRole GetDrawRole() const { return DrawRole::None; }
 
  protected:
   /// Once, when the object is first active, after its fields are set and its services injected.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+struct Frame;
+
+struct TextureShape {
+  enum class Format {
+    Color,  ///< Four bytes to a pixel: red, green, blue and alpha, premultiplied.
+    Alpha,  ///< One byte to a pixel, of white.
+  };
+
+  int width = 0;
+  int height = 0;
+  Format format = Format::Color;
+};
+
+/// Pixels on the graphics device. May be dropped on any thread.
+class DeviceTexture {
+ public:
+  virtual ~DeviceTexture() = default;
+  /// Whole rows, counted from the top.
+  virtual void WriteRows(int first, int count, const uint8_t* pixels) = 0;
+};
+
+/// The graphics device. Main thread only.
+class Graphics {
+ public:
+  virtual ~Graphics() = default;
+  virtual std::shared_ptr<DeviceTexture> CreateTexture(const TextureShape& shape) = 0;
+  /// Draws the whole window. Showing it is the platform's business.
+  virtual void Draw(const Frame& frame) = 0;
+};
+
+}  // namespace engine
