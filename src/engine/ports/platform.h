@@ -58,6 +58,12 @@ class System {
   virtual void Quit() = 0;
 };
 
+/// A file whose entries override the game's settings. There is none when the name is empty.
+struct SettingsFile {
+  std::string name;
+  std::string text;
+};
+
 /// Everything here outlives the engine.
 struct Platform {
   ContentFiles* content = nullptr;
@@ -69,6 +75,7 @@ struct Platform {
   Graphics* graphics = nullptr;  ///< May be null: nothing is drawn, and no picture is decoded.
   AudioOutput* audio = nullptr;  ///< May be null: sounds keep their time in silence.
   uint64_t seed = 1;
+  SettingsFile settings;
 };
 
 }  // namespace engine
