@@ -9,6 +9,7 @@
 
 namespace engine {
 
+struct ShapedText;
 struct TextLayout;
 
 /// Words in the object's `box`; without a box they are aligned on its position and do not wrap.
@@ -65,7 +66,11 @@ class Label : public Renderer, public TextStyle {
  private:
   struct Cache;
 
+  const ShapedText& Shaped() const;
   const TextLayout& Layout() const;
+  int ShownCount() const;
+  /// Every glyph that shows, grown by `rim` px and moved by `shift` px; in its own colour unless one is given.
+  void DrawGlyphs(Painter& painter, float rim, Vec2 shift, std::optional<Color> fill) const;
 
   LocalizedString localized;
   std::unique_ptr<Cache> cache;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+
 namespace engine {
 
 class Data;
@@ -35,9 +37,8 @@ class LocalizedString {
     return copy;
   }
 
-  /// The name of the sound that speaks it; empty for a line without a voice.
-  std::string VoiceClip() const;
-  std::string VoiceClipIn(int locale) const;
+  /// The sound that speaks it; nothing for a line without a voice.
+  AudioClip Voice() const;
 
  private:
   struct Line;

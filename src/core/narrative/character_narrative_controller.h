@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/narrative/narrative.h"
+
+namespace core {
+
+class CharacterNarrativeAnimation;
+
+/// Picks the panel for each line, lowers the music under it, and shows the portrait as the panel reports.
+class CharacterNarrativeController : public Object, public ICharacterNarrative {
+ public:
+  CharacterNarrativeController(Ref<ICharacterNarrative> characterNarrative,
+                               Ref<ICharacterNarrative> characterNarrativeScrollable,
+                               std::vector<Ref<CharacterNarrativeAnimation>> charAnims);
+
+  void ShowDialog(Narrative narrative, bool isLeft, Action closeCallbackAction = {}) override;
+  Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft, Action closeCallbackAction = {}) override;
+  void ShowMonolog(Narrative narrative, Action closeCallbackAction = {}) override;
+  Routine ShowMonologWaitForClose(Narrative narrative, Action closeCallbackAction = {}) override;
+  /// A skin that no portrait lists keeps the present one.
+  void SetSkin(CharacterSkin characterSkin) override;
+
+ private:
+  /// Readies the stage for a line, and returns the panel to show it in.
+  ICharacterNarrative& Open(const Narrative& narrative, bool isLeft);
+  /// What the panel is to call when the line closes.
+  Action Closing(Action then, bool restoresMusic);
+
+  void CharOnIdleAnimShow();
+  void CharOnSpeakingAnimShow();
+  void OnCharacterNarrativeHide();
+  void HideCurrentCharacterAnim();
+
+  Ref<ICharacterNarrative> characterNarrative;
+  Ref<ICharacterNarrative> characterNarrativeScrollable;
+  std::vector<Ref<CharacterNarrativeAnimation>> charAnims;
+  Ref<CharacterNarrativeAnimation> currentCharacterAnim;
+  CharacterSkin skin = CharacterSkin::DalvoDefault;
+  bool isShowingOnLeftSide = true;
+  bool isLineOpen = false;
+};
+
+}  // namespace core

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/narrative/panels/character_narrative_base.h"
+
+namespace core {
+
+class NarrativeCloud_Scrollable;
+
+/// The panel for a voiced line. A tap during the reveal completes it, and a tap after it closes the panel. A line shown
+/// over an open one takes its place and that of its callback.
+class CharacterNarrative_Scrollable : public CharacterNarrativeBase {
+ public:
+  static void Describe(Type<CharacterNarrative_Scrollable>& type);
+
+  void ShowDialog(Narrative narrative, bool isLeft, Action closeCallbackAction = {}) override;
+  void ShowMonolog(Narrative narrative, Action closeCallbackAction = {}) override;
+  void OnNarrativeButtonClicked();
+
+ private:
+  void OnCreated() override;
+  void ShowNarrative(Narrative narrative, Ref<Label> message, bool isLeft, Action closeCallbackAction);
+
+  Ref<NarrativeCloud_Scrollable> narrativeCloudDialog, narrativeCloudMonolog;
+  Ref<NarrativeCloud_Scrollable> currentCloud;
+};
+
+}  // namespace core
