@@ -77,6 +77,7 @@ class SoundManager : public engine::Object {
   static engine::AudioHandle PlayGameMusicSound(const engine::AudioClip& clip, bool isLooped, float volume,
                                                 float delay);
   static void PlayGameSound(SoundInfo GeneralSoundData::* entry);
+  static void ScaleLocationMusic(float factor);
 
   GeneralSoundData soundData;
   engine::Ref<engine::AudioSource> bgLocationMusicAS;

@@ -87,7 +87,6 @@ class Audio : public Module<Audio> {
   AudioOutput* output;
   std::unique_ptr<Mixer> mixer;  ///< Null with no device.
   std::vector<Sound> sounds;
-  uint64_t lastId = 0;
   bool paused = false;
   bool suspended = false;
 };
