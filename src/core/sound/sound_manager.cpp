@@ -1,6 +1,6 @@
 #include "core/sound/sound_manager.h"
 
-#include "PREFS"
+#include "engine/save/prefs.h"
 #include "engine/scene/world.h"
 
 namespace core {

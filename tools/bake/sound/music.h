@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "samples.h"
+
+namespace bake {
+
+/// A tune in ABC notation, as a loop unless it has the line `%once`. `path` is for messages.
+Signal RenderMusic(const std::string& abc, const std::string& path);
+
+}  // namespace bake

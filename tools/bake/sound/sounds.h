@@ -1,0 +1,10 @@
+#pragma once
+
+#include "../job.h"
+
+namespace bake {
+
+/// Music from `*.abc`, effects from `*.sounds.yaml`, and a murmur for every text with a `voice`.
+void PlanSounds(Plan& plan);
+
+}  // namespace bake
