@@ -1,11 +1,11 @@
-#include "command.h"
+#include "bake/sound/command.h"
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../files.h"
+#include "bake/files.h"
 #include "engine/base/error.h"
 
 namespace bake {

@@ -1,9 +1,9 @@
-#include "effect.h"
+#include "bake/sound/effect.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "midi.h"
+#include "bake/sound/midi.h"
 
 namespace bake {
 namespace {

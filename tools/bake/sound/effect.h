@@ -1,7 +1,7 @@
 #pragma once
 
-#include "recipe.h"
-#include "samples.h"
+#include "bake/sound/recipe.h"
+#include "bake/sound/samples.h"
 
 namespace bake {
 

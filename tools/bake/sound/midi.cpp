@@ -1,4 +1,4 @@
-#include "midi.h"
+#include "bake/sound/midi.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,8 +6,8 @@
 #include <ranges>
 #include <utility>
 
-#include "../files.h"
-#include "command.h"
+#include "bake/files.h"
+#include "bake/sound/command.h"
 #include "engine/base/error.h"
 
 namespace bake {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "samples.h"
+#include "bake/sound/samples.h"
 
 namespace bake {
 

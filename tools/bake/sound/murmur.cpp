@@ -1,4 +1,4 @@
-#include "murmur.h"
+#include "bake/sound/murmur.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/data/data.h"
-#include "samples.h"
+#include "bake/sound/samples.h"
 
 namespace bake {
 

@@ -1,13 +1,13 @@
-#include "music.h"
+#include "bake/sound/music.h"
 
 #include <fmt/format.h>
 
 #include <cstdlib>
 
-#include "../files.h"
-#include "command.h"
+#include "bake/files.h"
+#include "bake/sound/command.h"
 #include "engine/base/error.h"
-#include "midi.h"
+#include "bake/sound/midi.h"
 
 namespace bake {
 namespace {

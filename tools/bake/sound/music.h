@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "samples.h"
+#include "bake/sound/samples.h"
 
 namespace bake {
 

@@ -1,4 +1,4 @@
-#include "recipe.h"
+#include "bake/sound/recipe.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include <map>
 
 #include "engine/base/error.h"
-#include "samples.h"
+#include "bake/sound/samples.h"
 
 namespace bake {
 namespace {

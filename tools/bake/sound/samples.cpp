@@ -1,4 +1,4 @@
-#include "samples.h"
+#include "bake/sound/samples.h"
 
 #include <algorithm>
 

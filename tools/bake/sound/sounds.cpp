@@ -1,14 +1,14 @@
-#include "sounds.h"
+#include "bake/sound/sounds.h"
 
 #include <fmt/format.h>
 
 #include <map>
 #include <set>
 
-#include "effect.h"
+#include "bake/sound/effect.h"
 #include "engine/audio/voice_name.h"
-#include "murmur.h"
-#include "music.h"
+#include "bake/sound/murmur.h"
+#include "bake/sound/music.h"
 
 namespace bake {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../job.h"
+#include "bake/job.h"
 
 namespace bake {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
-#include "samples.h"
+#include "bake/sound/samples.h"
 
 namespace bake {
 namespace {
