@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kRate = 32000;
 /// Of the loudest three seconds, in dB: well under the effects.
-constexpr float kLoudness = -27;
+constexpr float kLoudness = -30;
 
 /// abc2midi exits with 0 whatever it finds. It prints "Error in line-char 5-4 : Unrecognized character: ?".
 void ThrowFirstError(const std::string& report, const std::string& path) {
