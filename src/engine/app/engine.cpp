@@ -1,6 +1,7 @@
 #include "engine/app/engine.h"
 
 #include "engine/app/jobs.h"
+#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/content/content.h"
 #include "engine/content/scenes.h"
@@ -24,6 +25,7 @@ struct Engine::Modules {
   Routines routines;
 
   Input input;
+  Audio audio{platform.audio};
 
   World world;
   Assets assets;
@@ -41,6 +43,7 @@ Engine::~Engine() {
 void Engine::Step(double seconds) {
   Modules& m = *modules;
   m.time.Advance(seconds);
+  m.audio.Advance(Time::RealDelta());
   m.jobs.Deliver();
   m.world.RunFirstFrames();
 
@@ -61,12 +64,14 @@ void Engine::Step(double seconds) {
 
   m.world.DestroyDoomed();
   m.scenes.ChangeIfReady();
+  m.audio.Submit();
 }
 
 bool Engine::Draw() { return false; }
 
 void Engine::SetPaused(bool isPaused) {
   if (std::exchange(paused, isPaused) == isPaused) return;
+  modules->audio.SetSuspended(isPaused);
   modules->world.ForEachBehaviour([&](Behaviour& behaviour) { behaviour.OnAppPause(isPaused); });
   OnAppPause.Invoke(isPaused);
 }

@@ -122,7 +122,8 @@ void Mixer::Mix(std::span<float> samples) {
   for (Channel& channel : channels) {
     if (!channel.sounding) continue;
     const bool cut = channel.cut;
-    const bool hasMore = channel.voice->AddTo(samples, {channel.gain, channel.pitch, channel.loop, channel.held || cut});
+    const bool hasMore =
+        channel.voice->AddTo(samples, {channel.gain, channel.pitch, channel.loop, channel.held || cut});
     if (!hasMore || (cut && channel.voice->IsSilent())) channel.sounding = false;
   }
   Limit(samples);

@@ -116,9 +116,16 @@ Signal RenderMidi(std::string_view midi, int rate) {
   const ScratchFolder scratch;
   WriteFile(scratch / "in.mid", midi);
   // Unpacking only the instruments that play saves seconds. The empty command file stands in for the user's own.
-  RunCommand({"fluidsynth", "-niq", "-f", "/dev/null", "-o", "synth.dynamic-sample-loading=1", "-C", "0", "-r",
-              std::to_string(rate), "-T", "raw", "-O", "float", "-F", scratch / "out.raw", kSoundfont,
-              scratch / "in.mid"});
+  RunCommand({"fluidsynth", "-niq",
+              "-f",         "/dev/null",
+              "-o",         "synth.dynamic-sample-loading=1",
+              "-C",         "0",
+              "-z",         "4096",
+              "-r",         std::to_string(rate),
+              "-T",         "raw",
+              "-O",         "float",
+              "-F",         scratch / "out.raw",
+              kSoundfont,   scratch / "in.mid"});
 
   const std::string bytes = ReadFile(scratch / "out.raw");
   Signal signal{rate, 2, std::vector<float>(bytes.size() / sizeof(float))};

@@ -82,7 +82,9 @@ class Throat {
     float volume;
   };
 
-  Throat(const Voice& voice, Noise& noise) : voice(voice), noise(noise) { muffle.Tune(1900 * voice.throat, 0.6f, kRate); }
+  Throat(const Voice& voice, Noise& noise) : voice(voice), noise(noise) {
+    muffle.Tune(1900 * voice.throat, 0.6f, kRate);
+  }
 
   void Hold(const Pose& aim, float seconds) {
     constexpr int kBlock = 16;  // A millisecond.
@@ -132,7 +134,7 @@ Voice Voice::Parse(const engine::Data& data) {
     if (!(value >= min && value <= max)) data[key].Fail(fmt::format("{} must be from {} to {}", key, min, max));
     return value;
   };
-  return {read("pitch", 50, 600), read("range", 0, 12), read("pace", 2, 12),
+  return {read("pitch", 50, 600),  read("range", 0, 12), read("pace", 2, 12),
           read("throat", 0.5f, 2), read("breath", 0, 1), read("tremor", 0, 2)};
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/data/data.h"
 #include "bake/sound/samples.h"
+#include "engine/data/data.h"
 
 namespace bake {
 

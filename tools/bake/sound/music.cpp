@@ -6,8 +6,8 @@
 
 #include "bake/files.h"
 #include "bake/sound/command.h"
-#include "engine/base/error.h"
 #include "bake/sound/midi.h"
+#include "engine/base/error.h"
 
 namespace bake {
 namespace {

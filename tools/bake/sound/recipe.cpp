@@ -6,8 +6,8 @@
 #include <charconv>
 #include <map>
 
-#include "engine/base/error.h"
 #include "bake/sound/samples.h"
+#include "engine/base/error.h"
 
 namespace bake {
 namespace {

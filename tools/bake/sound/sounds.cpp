@@ -8,9 +8,9 @@
 #include <set>
 
 #include "bake/sound/effect.h"
-#include "engine/audio/voice_name.h"
 #include "bake/sound/murmur.h"
 #include "bake/sound/music.h"
+#include "engine/audio/voice_name.h"
 
 namespace bake {
 namespace {

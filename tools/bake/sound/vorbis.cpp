@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/error.h"
 #include "bake/sound/samples.h"
+#include "engine/base/error.h"
 
 namespace bake {
 namespace {
