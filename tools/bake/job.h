@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ struct Job {
   /// Listed only if the job succeeds.
   std::vector<IndexEntry> names;
 };
+
+/// Runs `work`, and gives the message to report if it throws.
+std::optional<std::string> Attempt(std::string_view origin, const std::function<void()>& work);
 
 /// What the baked content is to hold. Each kind of content has a function that adds to it; main.cpp lists them.
 class Plan {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace bake {
+
+using Pixel = glm::ivec2;
+
+/// Premultiplied 0xAARRGGBB, in rows from the top.
+struct Bitmap {
+  Bitmap() = default;
+  explicit Bitmap(Pixel size) : size(size), pixels(size.x * size.y) {}
+
+  uint32_t& operator[](Pixel p) { return pixels[p.y * size.x + p.x]; }
+  uint32_t operator[](Pixel p) const { return pixels[p.y * size.x + p.x]; }
+  int Alpha(Pixel p) const { return (*this)[p] >> 24; }
+
+  /// Around every pixel that is not clear; empty when all are.
+  engine::Box PaintedBox() const;
+  Bitmap Crop(const engine::Box& box) const;
+  /// The same box with its clear corners cut off: at most eight points, anticlockwise as seen.
+  std::vector<engine::Vec2> Outline() const;
+  std::string EncodeWebp() const;
+
+  Pixel size{0};
+  std::vector<uint32_t> pixels;
+};
+
+}  // namespace bake

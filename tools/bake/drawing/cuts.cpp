@@ -1,0 +1,119 @@
+#include "bake/drawing/cuts.h"
+
+#include <algorithm>
+
+namespace bake {
+namespace {
+
+// A filter works within a margin around its group's shapes, which shrinks when some of them are cut out. This keeps
+// the rest from being clipped.
+constexpr std::string_view kStrut = R"(<rect class="bake-strut" x="-9999" y="-9999" width="19998" height="19998"/>)";
+
+bool IsObject(const Element& element) {
+  return !element["id"].empty() && (element.tag == "g" || element.HasClass("mark"));
+}
+
+/// Whether a group has to be taken apart.
+bool HoldsObjects(const Element& element) {
+  return element.tag == "g" && std::ranges::any_of(element.children, [](const Element& child) {
+           return IsObject(child) || child.HasClass("mark") || child.HasClass("off") || HoldsObjects(child);
+         });
+}
+
+class Cutter {
+ public:
+  /// What the groups round an element hand down to it.
+  struct Context {
+    int owner = -1;
+    bool active = true;
+    bool soft = false;
+    std::vector<const Element*> groups;
+  };
+
+  void VisitChildren(const Element& group, const Context& context) {
+    for (const Element& child : group.children) {
+      if (IsDrawn(child)) Visit(child, context);
+    }
+  }
+
+  /// Closes the groups that are still open in each cut's paint.
+  std::vector<Cut> Finish() {
+    for (size_t i = 0; i < cuts.size(); ++i) Enter(cuts[i].paint, open[i], {});
+    return std::move(cuts);
+  }
+
+ private:
+  using Groups = std::vector<const Element*>;
+
+  void Visit(const Element& element, Context context) {
+    context.active &= !element.HasClass("off");
+    context.soft |= element.HasClass("soft");
+    if (element.HasClass("mark")) return AddMark(element, context);
+    if (IsObject(element)) {
+      run = -1;
+      context = {.owner = Add(element, context), .groups = context.groups};
+      if (!HoldsObjects(element)) return Paint(element, context);
+    } else if (!HoldsObjects(element)) {
+      // Nothing could ever show what is off and has no name.
+      if (context.active) Paint(element, context);
+      return;
+    }
+    context.groups.push_back(&element);
+    VisitChildren(element, context);
+  }
+
+  int Add(const Element& element, const Context& context) {
+    cuts.push_back({.element = &element, .parent = context.owner, .active = context.active, .soft = context.soft});
+    open.emplace_back();
+    return cuts.size() - 1;
+  }
+
+  void AddMark(const Element& element, const Context& context) {
+    std::string markup;
+    Groups groups;
+    Enter(markup, groups, context.groups);
+    markup += element.Markup();
+    Enter(markup, groups, {});
+    if (IsObject(element)) {
+      cuts[Add(element, context)].mark = markup;
+    } else if (element.HasClass("hit") && context.owner >= 0) {
+      cuts[context.owner].hit += markup;
+    } else {
+      element.Fail("a mark needs an id, or the class \"hit\" and a group with an id around it");
+    }
+  }
+
+  void Paint(const Element& element, const Context& context) {
+    if (context.owner < 0 && (run < 0 || cuts[run].soft != context.soft)) {
+      run = Add(element, context);
+      cuts[run].isRun = true;
+    }
+    const int target = context.owner < 0 ? run : context.owner;
+    Enter(cuts[target].paint, open[target], context.groups);
+    cuts[target].paint += element.Markup();
+  }
+
+  /// Writes the tags that lead from inside the groups `from` to inside the groups `to`.
+  static void Enter(std::string& markup, Groups& from, const Groups& to) {
+    const size_t shared = std::ranges::mismatch(from, to).in1 - from.begin();
+    for (size_t i = shared; i < from.size(); ++i) markup += "</g>";
+    for (size_t i = shared; i < to.size(); ++i) markup.append(to[i]->OpeningTag()).append(kStrut);
+    from = to;
+  }
+
+  std::vector<Cut> cuts;
+  /// For each cut, the groups open at the end of its paint.
+  std::vector<Groups> open;
+  /// The cut that the next shape outside all objects joins.
+  int run = -1;
+};
+
+}  // namespace
+
+std::vector<Cut> CutUp(const Svg& svg) {
+  Cutter cutter;
+  cutter.VisitChildren(svg.root, {});
+  return cutter.Finish();
+}
+
+}  // namespace bake
