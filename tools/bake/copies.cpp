@@ -1,6 +1,6 @@
 #include "bake/copies.h"
 
-#include <map>
+#include <set>
 
 #include "bake/files.h"
 
@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Data;
 
-const fs::path kSystemFonts = "/usr/share/fonts";
+constexpr std::string_view kFonts = "config/fonts.yaml";
 
 Job Copy(const std::string& path, const std::string& bytes, std::vector<IndexEntry> names = {}) {
   return {.origin = path,
@@ -19,34 +19,21 @@ Job Copy(const std::string& path, const std::string& bytes, std::vector<IndexEnt
           .names = std::move(names)};
 }
 
+/// The `ContentKind` of a file's top-level keys; empty when they are not names.
+std::string KindOfKeys(const std::string& path) {
+  if (path.ends_with(".scene.yaml")) return "Object";
+  if (path.ends_with(".texts.yaml")) return "Text";
+  return path == kFonts ? "Font" : "";
+}
+
 std::vector<IndexEntry> NamesIn(const Source& source) {
   const Data data = source.Yaml();
   if (source.path.ends_with(".rig.yaml")) return {{"Rig", source.Name(), source.path}};
-  const bool isScene = source.path.ends_with(".scene.yaml");
-  if (!isScene && !source.path.ends_with(".texts.yaml")) return {};
   std::vector<IndexEntry> names;
-  for (const auto& [key, value] : data.Entries()) names.push_back({isScene ? "Object" : "Text", key.Text(), source.path});
+  if (const std::string kind = KindOfKeys(source.path); !kind.empty()) {
+    for (const auto& entry : data.Entries()) names.push_back({kind, entry.key.Text(), source.path});
+  }
   return names;
-}
-
-void CollectFontNames(const Data& data, std::map<std::string, Data>& names) {
-  if (data.IsMap()) {
-    for (const auto& entry : data.Entries()) CollectFontNames(entry.value, names);
-  } else if (data.IsList()) {
-    for (const Data& item : data.Items()) CollectFontNames(item, names);
-  } else if (data.IsScalar()) {
-    const fs::path extension = fs::path(data.Text()).extension();
-    if (extension == ".ttf" || extension == ".otf" || extension == ".ttc") names.emplace(data.Text(), data);
-  }
-}
-
-fs::path FindFont(const Data& name) {
-  if (exists(kSystemFonts)) {
-    for (const auto& entry : fs::recursive_directory_iterator(kSystemFonts)) {
-      if (entry.path().filename() == name.Text()) return entry.path();
-    }
-  }
-  name.Fail("the font \"" + name.Text() + "\" is not installed under " + kSystemFonts.string());
 }
 
 }  // namespace
@@ -59,12 +46,16 @@ void PlanData(Plan& plan) {
 }
 
 void PlanFonts(Plan& plan) {
-  plan.ForEach("config/fonts.yaml", [&](const Source& source) {
-    std::map<std::string, Data> names;
-    CollectFontNames(source.Yaml(), names);
-    for (const auto& [name, place] : names) {
-      const std::string path = "fonts/" + name;
-      plan.Try(source.path, [&] { plan.Add(Copy(path, ReadFile(FindFont(place)), {{"Font", name, path}})); });
+  plan.ForEach(kFonts, [&](const Source& source) {
+    const Data families = source.Yaml();
+    std::set<fs::path> copied;
+    for (const auto& family : families.Entries()) {
+      for (const auto& [style, name] : family.value.Entries()) {
+        if (style.Text() != "regular" && style.Text() != "bold") continue;
+        const fs::path file = name.Text();
+        if (!is_regular_file(file)) name.Fail("the font " + file.string() + " is not installed");
+        if (copied.insert(file).second) plan.Add(Copy("fonts" / file.filename(), ReadFile(file)));
+      }
     }
   });
 }

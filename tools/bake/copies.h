@@ -4,7 +4,7 @@
 
 namespace bake {
 
-/// Copies the YAML and JSON files that the game reads, and lists the objects, texts and rigs that they define.
+/// Copies the YAML and JSON files that the game reads, and lists the objects, texts, rigs and fonts that they define.
 void PlanData(Plan& plan);
 
 /// Copies each system font file that config/fonts.yaml names to fonts/.

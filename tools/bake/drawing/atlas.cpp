@@ -91,7 +91,7 @@ void Stamp(Bitmap& page, const Tile& tile) {
 std::vector<Bitmap> PackAtlas(std::span<Tile> tiles) {
   std::vector<Tile*> left;
   for (Tile& tile : tiles) left.push_back(&tile);
-  std::ranges::stable_sort(left, std::greater(), [](const Tile* tile) { return CellSize(*tile).y; });
+  std::ranges::sort(left, {}, [](const Tile* tile) { return std::pair(-CellSize(*tile).y, tile); });
 
   std::vector<Bitmap> pages;
   while (!left.empty()) {

@@ -77,7 +77,7 @@ std::string DescribePicture(const Part& part, const Tile& tile, Vec2 pageSize) {
   const std::vector<Vec2> outline = bitmap.Outline();
   std::string text = fmt::format("picture {} {} {} {} {} {} {}", tile.page, from.x, to.y, to.x, from.y,
                                  fmt::join(part.slice.empty() ? std::vector<float>(4) : part.slice, " "), outline.size());
-  for (const Vec2 point : outline) text += " " + Words(box.min + point * box.Size() / Vec2(bitmap.size), part.pivot);
+  for (const Vec2& point : outline) text += " " + Words(box.min + point * box.Size() / Vec2(bitmap.size), part.pivot);
   return text + "\n";
 }
 
@@ -91,7 +91,7 @@ std::vector<Output> BakeDrawing(const Svg& svg, const std::string& stem) {
   for (size_t i = 0; i < parts.size(); ++i) {
     if (!parts[i].rendering) continue;
     parts[i].tile = tiles.size();
-    tiles.push_back({&parts[i].rendering->bitmap, cuts[i].isRun || cuts[i].soft || !parts[i].slice.empty()});
+    tiles.push_back({&parts[i].rendering->bitmap, cuts[i].soft || !parts[i].slice.empty()});
   }
   const std::vector<Bitmap> pages = PackAtlas(tiles);
 

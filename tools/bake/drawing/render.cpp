@@ -9,8 +9,9 @@ namespace bake {
 namespace {
 
 /// Room for the usual wobble round a measured picture, in px. Blurs and shadows may need several tries with more.
-constexpr float kWobbleMargin = 12;
+constexpr float kWobbleMargin = 8;
 constexpr float kFilterMargin = 64;
+constexpr float kWobbleReach = 8;
 
 constexpr std::string_view kForPainting = ".bake-strut{fill:none;stroke:none}";
 // Measuring would run the filters, and leave them out of the answer all the same.
@@ -28,7 +29,7 @@ Handle Open(const Svg& svg, const std::string& markup, const Box& window, std::s
   Element root{.tag = "g", .attributes = svg.root.attributes};
   const Vec2 at = svg.viewBox.min, size = svg.viewBox.Size();
   const std::string document = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}"><defs>{}</defs><style>{}</style>)"
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {1} {2} {3}"><defs>{4}</defs><style>{5}</style>)"
       R"(<svg x="{6}" y="{7}" width="{8}" height="{9}" viewBox="{6} {7} {8} {9}" overflow="visible">{10}{11}</g></svg></svg>)",
       window.min.x, window.min.y, window.Size().x, window.Size().y, svg.definitions, style, at.x, at.y, size.x, size.y,
       root.OpeningTag(), markup);
@@ -77,11 +78,16 @@ std::optional<Rendering> Render(const Svg& svg, const std::string& markup, const
   const Box ink = Measure(svg, markup).ink;
   if (ink.IsEmpty()) return std::nullopt;
   const float step = pxPerPixel;
+  const auto onGrid = [step](const Box& box) {
+    return Box{glm::floor(box.min / step) * step, glm::ceil(box.max / step) * step};
+  };
   for (float margin = markup.find("filter") == std::string::npos ? kWobbleMargin : kFilterMargin;; margin *= 4) {
-    const Box window{glm::floor(glm::max(ink.min - margin, limit.min) / step) * step,
-                     glm::ceil(glm::min(ink.max + margin, limit.max) / step) * step};
+    const Box window = onGrid({glm::max(ink.min - margin, limit.min), glm::min(ink.max + margin, limit.max)});
     if (window.IsEmpty()) return std::nullopt;
-    const Bitmap bitmap = Paint(svg, markup, window, pxPerPixel);
+    // The wobble fetches pixels from beyond the window, and would fray what the limit cuts through.
+    const Box outer{window.min - kWobbleReach, window.max + kWobbleReach};
+    const Bitmap bitmap =
+        Paint(svg, markup, outer, pxPerPixel).Crop({(window.min - outer.min) / step, (window.max - outer.min) / step});
     const Box painted = bitmap.PaintedBox();
     if (painted.IsEmpty()) return std::nullopt;
 
