@@ -32,7 +32,8 @@ class FileLock {
 // An entry is the digest of the rest, then for each output: its path, a newline, its size, a newline and its bytes.
 std::string Pack(const std::vector<Output>& outputs) {
   std::string body;
-  for (const Output& output : outputs) body += fmt::format("{}\n{}\n{}", output.path, output.bytes.size(), output.bytes);
+  for (const Output& output : outputs)
+    body += fmt::format("{}\n{}\n{}", output.path, output.bytes.size(), output.bytes);
   return Digest(body) + "\n" + body;
 }
 

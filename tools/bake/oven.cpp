@@ -149,7 +149,8 @@ std::vector<std::string> Bake(const Order& order) {
       continue;
     }
     ledger.files.try_emplace(task.digest, task.written);
-    for (const IndexEntry& entry : task.job->names) index += fmt::format("{} {} {}\n", entry.kind, entry.name, entry.path);
+    for (const IndexEntry& entry : task.job->names)
+      index += fmt::format("{} {} {}\n", entry.kind, entry.name, entry.path);
   }
   WriteFile(order.target / kIndex, index);
   if (plan.errors.empty()) ledger.stamp = stamp;

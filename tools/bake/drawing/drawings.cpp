@@ -75,8 +75,9 @@ std::string DescribePicture(const Part& part, const Tile& tile, Vec2 pageSize) {
   const auto& [bitmap, box] = *part.rendering;
   const Vec2 from = Vec2(tile.position) / pageSize, to = Vec2(tile.position + bitmap.size) / pageSize;
   const std::vector<Vec2> outline = bitmap.Outline();
-  std::string text = fmt::format("picture {} {} {} {} {} {} {}", tile.page, from.x, to.y, to.x, from.y,
-                                 fmt::join(part.slice.empty() ? std::vector<float>(4) : part.slice, " "), outline.size());
+  std::string text =
+      fmt::format("picture {} {} {} {} {} {} {}", tile.page, from.x, to.y, to.x, from.y,
+                  fmt::join(part.slice.empty() ? std::vector<float>(4) : part.slice, " "), outline.size());
   for (const Vec2& point : outline) text += " " + Words(box.min + point * box.Size() / Vec2(bitmap.size), part.pivot);
   return text + "\n";
 }

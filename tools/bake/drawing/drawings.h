@@ -4,7 +4,8 @@
 
 namespace bake {
 
-/// Bakes each NAME.svg into the atlas pages NAME.N.webp and the description NAME.drawing, which `engine::Drawing` reads.
+/// Bakes each NAME.svg into the atlas pages NAME.N.webp and the description NAME.drawing, which `engine::Drawing`
+/// reads.
 ///
 /// The description is words and numbers. Lengths are px, y up, around the part's pivot; a box is its two corners.
 ///
