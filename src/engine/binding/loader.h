@@ -28,6 +28,8 @@ class Loader {
   /// The object that a reference names; nothing for `none`.
   Ref<Node> FindNode(const Data& reference) const;
 
+  /// The map that a shorthand value or the name of a file stands for.
+  static Data AsFields(const TypeInfo& type, const Data& data);
   /// Sets the fields of a component or record from a map, a shorthand value or the name of a file.
   void ReadFields(const TypeInfo& type, void* self, const Data& data);
   /// Runs the type's `AfterLoad` steps and checks; a problem is reported at `place`.

@@ -133,6 +133,12 @@ class Type {
     return *this;
   }
 
+  /// Runs off the main thread while a template loads, for what the fields name other than as `sheet#id`.
+  Type& Preload(void (*preload)(const Data& fields, Preloads&)) {
+    info.preload = preload;
+    return *this;
+  }
+
   /// Runs, active or not, when every field of the whole instance is set: the place to fill in defaults from the tree.
   template <class F>
   Type& AfterLoad(F step) {

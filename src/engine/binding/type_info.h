@@ -2,19 +2,28 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/base/type_name.h"
 
 namespace engine {
 
 class Component;
 class Container;
 class Data;
+class Drawing;
 class Loader;
 class Node;
+
+/// What a template's components will ask for. The drawings' pixels are decoded while it loads.
+struct Preloads {
+  std::set<std::shared_ptr<const Drawing>> drawings;
+  std::set<std::shared_ptr<const void>> others;
+};
 
 /// A class's binding table with the class itself erased. `Type<T>` fills it; the loader reads it.
 struct TypeInfo {
@@ -45,10 +54,15 @@ struct TypeInfo {
     visit(*this, self);
   }
 
+  /// The same class, or one derived from it.
+  bool Is(const TypeInfo& other) const;
+
   std::string name;
   const TypeInfo* base = nullptr;
   void* (*toBase)(void*) = nullptr;
   std::unique_ptr<Component> (*create)() = nullptr;
+
+  void (*preload)(const Data& fields, Preloads&) = nullptr;
 
   std::string shorthand;
   std::vector<Field> fields;
@@ -59,9 +73,6 @@ struct TypeInfo {
   std::vector<std::function<void(void* self)>> afterLoad;
   std::vector<std::function<void(void* self, Container&)>> injectors;
 };
-
-/// A class's name without its namespaces.
-std::string ShortName(std::type_index type);
 
 /// Makes a component known to scene files under its class name. See `REGISTER_COMPONENT`.
 bool RegisterComponent(const char* name, const TypeInfo& (*type)());

@@ -40,6 +40,8 @@ class Content : public Module<Content> {
   static std::string ReadFile(const std::string& path);
   /// Parsed once and kept.
   static Data ReadYaml(const std::string& path);
+  /// The file that a value names, beside the one that it is written in or from the top of the content.
+  static Data Include(const Data& name);
   /// What stands under a top-level name of a scene or texts file.
   static Data Definition(const Entry& entry) { return ReadYaml(entry.path)[entry.name]; }
 

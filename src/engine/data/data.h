@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/error.h"
+
 namespace engine {
 
 /// One value of a content file: nothing (`~`), a scalar, a list or an ordered map. It remembers where it was written.
@@ -55,6 +57,18 @@ struct Data::Entry {
   Data key;
   Data value;
 };
+
+/// Runs `work`, and turns an exception that has no file and line into one about `subject` at `place`.
+template <class Work>
+void ReportAt(const Data& place, const std::string& subject, Work&& work) {
+  try {
+    work();
+  } catch (const ContentError&) {
+    throw;
+  } catch (const std::exception& error) {
+    place.Fail(subject + ": " + error.what());
+  }
+}
 
 /// Strict: a repeated key, a key without a value, an anchor or a tag is a `ContentError`. Safe on any thread.
 Data ParseYaml(std::string_view text, std::string file);

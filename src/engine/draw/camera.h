@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Camera;
+
 /// The part of the window that shows the game; the rest is dark border. Screen points are window pixels from the
 /// bottom left corner of that part.
 class Screen : public Module<Screen> {
@@ -22,6 +24,9 @@ class Screen : public Module<Screen> {
   static void Resize(Vec2 windowPixels);
 
  private:
+  friend class Camera;
+
+  std::vector<Ref<Camera>> cameras;
   Vec2 window{540, 1080};
   Box viewport{{0, 0}, {540, 1080}};
 };

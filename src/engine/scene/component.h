@@ -40,6 +40,7 @@ class Component : public Object {
  private:
   friend class Node;
   friend class World;
+  friend class Builder;
 
   /// Brings the hooks up to date with the object's and the component's switches.
   void Create();

@@ -74,6 +74,7 @@ class Node final : public Object {
   void SetLocalScale(float value) { SetLocalScale(Vec2(value)); }
   /// The product of the scales up the tree.
   Vec3 WorldScale() const;
+  void SetWorldScale(Vec3 value);
 
   /// Euler angles, applied z, x, y. They are kept as set, not wrapped: see `WrapAngle`.
   Vec3 LocalAngles() const { return angles; }

@@ -78,6 +78,7 @@ class World : public Module<World> {
   std::vector<Behaviour*> behaviours;  ///< Null where one was disabled in this frame.
   bool hasGaps = false;
   std::vector<Ref<Behaviour>> awaitingFirstFrame;
+  std::vector<Ref<Component>> switching;  ///< Those whose hooks are due because their object was switched.
 };
 
 }  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/base/random.h"
+
+namespace engine {
+
+// SplitMix64.
+uint64_t Dice::Next() {
+  uint64_t bits = state += 0x9e3779b97f4a7c15;
+  bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+  bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+  return bits ^ (bits >> 31);
+}
+
+int Dice::Range(int min, int max) {
+  if (max <= min) return min;
+  const auto count = static_cast<uint64_t>(int64_t{max} - min);
+  return static_cast<int>(min + static_cast<int64_t>(Next() % count));
+}
+
+float Dice::Range(float min, float max) { return min + (max - min) * static_cast<float>(Next() >> 40) * 0x1p-24f; }
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/input/input.h"
+
+#include "engine/draw/camera.h"
+#include "engine/physics/physics.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+Vec2 ToScreen(Vec2 windowPoint) {
+  return Vec2(windowPoint.x, Screen::WindowSize().y - windowPoint.y) - Screen::Viewport().min;
+}
+
+Ref<Node> ColliderAt(Vec2 screenPoint) {
+  if (!Box{{}, Screen::Size()}.Contains(screenPoint)) return {};
+  const Ref<Collider> collider = Physics::Pick(ScreenToView(Camera::ViewOf(Camera::Main()), screenPoint));
+  return collider ? collider->node : Ref<Node>();
+}
+
+}  // namespace
+
+Vec2 Input::PointerInWorld() { return ScreenToView(Camera::ViewOf(Camera::Main()), Pointer()); }
+
+bool Input::IsPointerOverInterface() { return Get().interface && Get().interface->HitTest(Pointer()); }
+
+Ref<Node> Input::HitTest(Vec2 point) {
+  const Ref<Node> widget = Get().interface ? Get().interface->HitTest(point) : Ref<Node>();
+  return widget ? widget : ColliderAt(point);
+}
+
+Vec3 Input::Acceleration() {
+  constexpr float kTilt = 0.8f, kShake = 3, kShakesPerSecond = 8;
+  if (Get().sensor) return *Get().sensor;
+  Vec3 pull(IsKeyDown(Key::Right) - IsKeyDown(Key::Left), IsKeyDown(Key::Up) - IsKeyDown(Key::Down), 0);
+  pull *= kTilt;
+  pull.z = -std::sqrt(std::max(0.0f, 1 - glm::dot(pull, pull)));
+  if (IsKeyDown(Key::Space)) pull.x += static_cast<int64_t>(Time::RealNow() * kShakesPerSecond * 2) % 2 ? kShake : -kShake;
+  return pull;
+}
+
+void Input::MovePointer(Vec2 windowPoint) { latest = ToScreen(windowPoint); }
+
+void Input::SetPointerDown(bool isDown, Vec2 windowPoint) {
+  MovePointer(windowPoint);
+  if (isDown != (changes.empty() ? down : changes.back().down)) changes.push_back({latest, isDown});
+}
+
+void Input::Dispatch() {
+  pressedNow = releasedNow = false;
+  const Vec2 before = pointer;
+  pointer = changes.empty() ? latest : changes.front().point;
+
+  // A quick flick may bring its move and its release together. The holder sees the move first.
+  if (down && (changes.empty() || pointer != before)) {
+    if (interfaceHolds && interface) Guarded([&] { interface->Hold(pointer); });
+    Send(&Behaviour::OnPointerHeld);
+  } else if (!changes.empty()) {
+    down = changes.front().down;
+    changes.erase(changes.begin());
+    down ? Press() : Release();
+  }
+}
+
+void Input::Press() {
+  pressedNow = true;
+  interfaceHolds = IsPointerOverInterface();
+  if (interfaceHolds) return Guarded([&] { interface->Press(pointer); });
+  holder = ColliderAt(pointer);
+  Send(&Behaviour::OnPointerDown);
+}
+
+void Input::Release() {
+  releasedNow = true;
+  if (std::exchange(interfaceHolds, false) && interface) Guarded([&] { interface->Release(pointer); });
+  Send(&Behaviour::OnPointerUp);
+  holder = {};
+}
+
+void Input::Send(void (Behaviour::*hook)()) {
+  for (size_t i = 0; holder && i < holder->Components().size(); ++i) {
+    auto* behaviour = dynamic_cast<Behaviour*>(holder->Components()[i].get());
+    if (behaviour && behaviour->IsRunning()) Guarded([&] { (behaviour->*hook)(); });
+  }
+}
+
+}  // namespace engine
