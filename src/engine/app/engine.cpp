@@ -9,6 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/time/routines.h"
+#include "engine/tween/tweens.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 
@@ -23,6 +25,8 @@ struct Engine::Modules {
 
   Jobs jobs{*platform.workers};
   Routines routines;
+  Tweens tweens;
+  Physics physics;
 
   Input input;
   Audio audio{platform.audio};
@@ -38,6 +42,7 @@ Engine::~Engine() {
   platform.workers->Drain();
   modules->world.ClearAll();
   modules->routines.Clear();
+  modules->tweens.Clear();
 }
 
 void Engine::Step(double seconds) {
@@ -49,6 +54,7 @@ void Engine::Step(double seconds) {
 
   for (unstepped += Time::Delta(); unstepped >= Time::kFixedStep; unstepped -= Time::kFixedStep) {
     m.world.ForEachBehaviour([](Behaviour& behaviour) { behaviour.OnFixedStep(); });
+    m.physics.Step(Time::kFixedStep);
     m.routines.Resume(Phase::FixedStep);
   }
 
@@ -56,6 +62,7 @@ void Engine::Step(double seconds) {
   World::AppServices().Tick();
   World::SceneServices().Tick();
   m.world.ForEachBehaviour([](Behaviour& behaviour) { behaviour.OnFrame(); });
+  m.tweens.Update();
   m.routines.Resume(Phase::Frame);
 
   m.world.RunFirstFrames();

@@ -29,7 +29,7 @@ Content::Content(const ContentFiles& files) : files(files) {
     const auto kind = EnumFromName<ContentKind>(TakeUntil(line, ' '));
     const std::string name(TakeUntil(line, ' '));
     if (!kind || line.empty()) throw ContentError("index.txt: it is damaged; bake the content again");
-    index[*kind].emplace(name, Entry{name, std::string(line)});
+    Add(*kind, {name, std::string(line)});
   }
 }
 

@@ -29,6 +29,8 @@ class Content : public Module<Content> {
   };
 
   explicit Content(const ContentFiles& files);
+  /// Lists one more name. Not while anything is loading.
+  void Add(ContentKind kind, const Entry& entry) { index[kind].emplace(entry.name, entry); }
 
   /// The nearest match as seen from the file `from` (see content/FORMAT.md), or null. Throws when two are as near.
   static const Entry* Find(ContentKind kind, std::string_view name, std::string_view from = {});

@@ -70,6 +70,7 @@ class Behaviour : public Component {
   virtual void OnTriggerEnter(Collider& other) {}
   virtual void OnTriggerExit(Collider& other) {}
   virtual void OnCollisionEnter(Collider& other) {}
+  virtual void OnCollisionExit(Collider& other) {}
 
   virtual void OnAppPause(bool isPaused) {}
   virtual void OnAppFocus(bool hasFocus) {}
