@@ -7,15 +7,17 @@
 #include "engine/content/scenes.h"
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/time/routines.h"
 #include "engine/tween/tweens.h"
-#include "engine/physics/physics.h"
 
 namespace engine {
 
 /// Each may use those above it.
 struct Engine::Modules {
+  explicit Modules(const Platform& platform) : platform(platform) {}
+
   const Platform& platform;
 
   Time time{*platform.calendar};
@@ -36,7 +38,7 @@ struct Engine::Modules {
   Scenes scenes;
 };
 
-Engine::Engine(const Platform& platform) : platform(platform), modules(new Modules{this->platform}) {}
+Engine::Engine(const Platform& platform) : platform(platform), modules(std::make_unique<Modules>(this->platform)) {}
 
 Engine::~Engine() {
   platform.workers->Drain();

@@ -109,6 +109,11 @@ class Ref {
   Life life;
 };
 
+template <class T>
+Ref(T*) -> Ref<T>;
+template <std::derived_from<Object> T>
+Ref(T&) -> Ref<T>;
+
 /// The object that a callback, a tween or a subscription ends with: `this`, a reference or a `Ref`.
 struct Owner {
   Owner(const Object* object) : Owner(Ref<Object>(const_cast<Object*>(object))) {}

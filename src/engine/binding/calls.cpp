@@ -50,7 +50,8 @@ Address ReadAddress(const Loader& loader, std::string text, const Data& place) {
   if (colon != std::string::npos) {
     const std::string type = target.substr(colon + 1);
     address.only = FindComponentType(type);
-    if (!address.only || address.Components().empty()) place.Fail(fmt::format("\"{}\" has no {}", address.node->name, type));
+    if (!address.only || address.Components().empty())
+      place.Fail(fmt::format("\"{}\" has no {}", address.node->name, type));
   }
   return address;
 }
@@ -114,8 +115,9 @@ Call Loader::ReadCall(const Data& call, std::type_index passed) {
   const auto match = FindMember(address, &TypeInfo::handlers, rank, call);
   if (match.member) {
     const auto stored = address.argument ? match.member->readArgument(*this, *address.argument) : nullptr;
-    return {match.component,
-            [match, stored](const void* argument) { match.member->call(match.self, stored ? stored.get() : argument); }};
+    return {match.component, [match, stored](const void* argument) {
+              match.member->call(match.self, stored ? stored.get() : argument);
+            }};
   }
   if (const Call builtIn = BuiltInCall(address, passed)) return builtIn;
   call.Fail(fmt::format("\"{}\" has no handler \"{}\" {} an argument", address.node->name, address.member,

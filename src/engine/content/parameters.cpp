@@ -32,7 +32,8 @@ Data Substitute(const Data& data, const Values& values) {
   if (data.IsScalar()) return SubstituteScalar(data, values);
   if (data.IsMap()) {
     std::vector<Data::Entry> entries;
-    for (const auto& [key, value] : data.Entries()) entries.push_back({Substitute(key, values), Substitute(value, values)});
+    for (const auto& [key, value] : data.Entries())
+      entries.push_back({Substitute(key, values), Substitute(value, values)});
     return Data::Map(std::move(entries), data);
   }
   if (!data.IsList()) return data;
@@ -57,7 +58,8 @@ Data FillIn(const Data& description, const std::string& objectName, const std::v
   Values values{{"name", Data::Scalar(objectName, arguments.empty() ? user : arguments.front()->key)}};
   if (const Data* params = description.Find("params")) {
     for (const auto& [key, fallback] : params->Entries()) {
-      if (key.Text() == "art" || key.Text() == "name") key.Fail(fmt::format("\"{}\" cannot be a parameter", key.Text()));
+      if (key.Text() == "art" || key.Text() == "name")
+        key.Fail(fmt::format("\"{}\" cannot be a parameter", key.Text()));
       for (Argument* argument : arguments) {
         if (argument->key.Text() != key.Text()) continue;
         argument->taken = true;

@@ -111,7 +111,9 @@ const std::string& Data::File() const {
 
 int Data::Line() const { return value ? value->line : 0; }
 
-void Data::Fail(std::string_view problem) const { throw ContentError(fmt::format("{}:{}: {}", File(), Line(), problem)); }
+void Data::Fail(std::string_view problem) const {
+  throw ContentError(fmt::format("{}:{}: {}", File(), Line(), problem));
+}
 
 Data Merge(const Data& base, const Data& over) {
   if (!over.IsMap()) return over;

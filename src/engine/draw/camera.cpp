@@ -10,7 +10,9 @@ Ref<Camera> Newest(const std::vector<Ref<Camera>>& cameras, bool isInterface) {
   return {};
 }
 
-Box ViewAround(Vec2 centre, float halfHeight) { return Box::Around(centre, Vec2(Screen::Aspect(), 1) * halfHeight * 2.0f); }
+Box ViewAround(Vec2 centre, float halfHeight) {
+  return Box::Around(centre, Vec2(Screen::Aspect(), 1) * halfHeight * 2.0f);
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ Vec3 Camera::ScreenToWorld(Vec2 point) const {
   return {ScreenToView(ViewAround(node->Position(), orthographicSize), point), node->Position().z};
 }
 
-Vec2 Camera::WorldToScreen(Vec2 point) const { return ViewToScreen(ViewAround(node->Position(), orthographicSize), point); }
+Vec2 Camera::WorldToScreen(Vec2 point) const {
+  return ViewToScreen(ViewAround(node->Position(), orthographicSize), point);
+}
 
 void Camera::OnEnabled() { Screen::Get().cameras.emplace_back(this); }
 void Camera::OnDisabled() { std::erase(Screen::Get().cameras, Ref(this)); }

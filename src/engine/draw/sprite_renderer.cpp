@@ -13,7 +13,9 @@ Box PlacedBox(const SpriteRenderer& renderer) {
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
   type.Base<Renderer>().Shorthand("sprite").Field("sprite", &SpriteRenderer::sprite);
-  type.Field("flipX", &SpriteRenderer::flipX).Field("flipY", &SpriteRenderer::flipY).Field("fill", &SpriteRenderer::fill);
+  type.Field("flipX", &SpriteRenderer::flipX)
+      .Field("flipY", &SpriteRenderer::flipY)
+      .Field("fill", &SpriteRenderer::fill);
   type.HandlerWith<Sprite>("SetSprite", [](SpriteRenderer& self, const Sprite& sprite) { self.sprite = sprite; });
 }
 REGISTER_COMPONENT(SpriteRenderer);

@@ -34,7 +34,8 @@ Vec3 Input::Acceleration() {
   Vec3 pull(IsKeyDown(Key::Right) - IsKeyDown(Key::Left), IsKeyDown(Key::Up) - IsKeyDown(Key::Down), 0);
   pull *= kTilt;
   pull.z = -std::sqrt(std::max(0.0f, 1 - glm::dot(pull, pull)));
-  if (IsKeyDown(Key::Space)) pull.x += static_cast<int64_t>(Time::RealNow() * kShakesPerSecond * 2) % 2 ? kShake : -kShake;
+  if (IsKeyDown(Key::Space))
+    pull.x += static_cast<int64_t>(Time::RealNow() * kShakesPerSecond * 2) % 2 ? kShake : -kShake;
   return pull;
 }
 

@@ -44,7 +44,8 @@ Physics::Physics() = default;
 Physics::~Physics() = default;
 
 Ref<Collider> Physics::Pick(Vec2 point) {
-  const auto found = Select({}, [&](const Collider& collider) { return collider.takesPresses && collider.Contains(point); });
+  const auto found =
+      Select({}, [&](const Collider& collider) { return collider.takesPresses && collider.Contains(point); });
   return found.empty() ? Ref<Collider>() : found.front();
 }
 
@@ -75,7 +76,9 @@ b2World& Physics::Simulation() {
 
 std::vector<Physics::Touch> Physics::FindTouches() {
   std::vector<Touch> found;
-  const auto colliderOf = [](b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); };
+  const auto colliderOf = [](b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+  };
   for (b2Contact* contact = Simulation().GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching() || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) continue;
     found.push_back({colliderOf(contact->GetFixtureA()), colliderOf(contact->GetFixtureB()), false});

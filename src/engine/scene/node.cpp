@@ -21,7 +21,9 @@ std::vector<Ref<Node>> Node::Descendants() const {
 
 Ref<Node> Node::Find(std::string_view path) const { return FindPath(children, path); }
 
-bool Node::IsInside(const Node& ancestor) const { return parent && (&*parent == &ancestor || parent->IsInside(ancestor)); }
+bool Node::IsInside(const Node& ancestor) const {
+  return parent && (&*parent == &ancestor || parent->IsInside(ancestor));
+}
 
 std::string Node::Path() const { return parent ? parent->Path() + "/" + name : name; }
 

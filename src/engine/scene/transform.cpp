@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 glm::mat3 Rotation(Vec3 degrees) {
-  if (degrees == Vec3(0)) return {1};
+  if (degrees == Vec3(0)) return glm::mat3(1);
   const Vec3 turn = glm::radians(degrees);
   const float sz = std::sin(turn.z), cz = std::cos(turn.z);
   const glm::mat3 aboutZ{cz, sz, 0, -sz, cz, 0, 0, 0, 1};
@@ -42,7 +42,9 @@ void Node::SetLocalAngles(Vec3 value) {
 
 void Node::SetPosition(Vec3 value) { SetLocalPosition(parent ? parent->WorldToLocal(value) : value); }
 
-void Node::SetPosition(Vec2 value) { SetLocalPosition(parent ? Vec2(parent->WorldToLocal(Vec3(value, Position().z))) : value); }
+void Node::SetPosition(Vec2 value) {
+  SetLocalPosition(parent ? Vec2(parent->WorldToLocal(Vec3(value, Position().z))) : value);
+}
 
 Vec3 Node::WorldScale() const { return parent ? parent->WorldScale() * scale : scale; }
 

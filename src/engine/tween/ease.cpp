@@ -23,16 +23,26 @@ float BounceOut(float t) {
 
 float In(Family family, float t, float overshoot) {
   switch (family) {
-    case Family::Sine: return 1 - std::cos(t * kPi / 2);
-    case Family::Quad: return t * t;
-    case Family::Cubic: return t * t * t;
-    case Family::Quart: return t * t * t * t;
-    case Family::Quint: return t * t * t * t * t;
-    case Family::Expo: return std::exp2(10 * (t - 1));
-    case Family::Circ: return 1 - std::sqrt(1 - t * t);
-    case Family::Elastic: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / 0.3f);
-    case Family::Back: return t * t * ((overshoot + 1) * t - overshoot);
-    case Family::Bounce: return 1 - BounceOut(1 - t);
+    case Family::Sine:
+      return 1 - std::cos(t * kPi / 2);
+    case Family::Quad:
+      return t * t;
+    case Family::Cubic:
+      return t * t * t;
+    case Family::Quart:
+      return t * t * t * t;
+    case Family::Quint:
+      return t * t * t * t * t;
+    case Family::Expo:
+      return std::exp2(10 * (t - 1));
+    case Family::Circ:
+      return 1 - std::sqrt(1 - t * t);
+    case Family::Elastic:
+      return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / 0.3f);
+    case Family::Back:
+      return t * t * ((overshoot + 1) * t - overshoot);
+    case Family::Bounce:
+      return 1 - BounceOut(1 - t);
   }
   return t;
 }
@@ -54,7 +64,8 @@ float Curve::Evaluate(float time) const {
   if (time <= keys.front().x) return keys.front().y;
   if (time >= keys.back().x) return keys.back().y;
 
-  const auto i = static_cast<size_t>(std::ranges::upper_bound(keys, time, {}, [](Vec2 key) { return key.x; }) - keys.begin());
+  const auto i =
+      static_cast<size_t>(std::ranges::upper_bound(keys, time, {}, [](Vec2 key) { return key.x; }) - keys.begin());
   const auto slope = [&](size_t at) {
     const Vec2 span = keys[std::min(at + 1, keys.size() - 1)] - keys[at ? at - 1 : 0];
     return span.y / span.x;

@@ -15,8 +15,11 @@ Track::Track(Vec3 start, std::vector<Vec3> points, PathType type) {
     for (size_t i = 0; i < points.size(); i += 3) AddBezier(points[i + 1], points[i + 2], points[i]);
   } else {
     if (points.empty() || points.front() != start) points.insert(points.begin(), start);
-    const auto tangent = [&](size_t i) { return (points[std::min(i + 1, points.size() - 1)] - points[i ? i - 1 : 0]) / 6.0f; };
-    for (size_t i = 1; i < points.size(); ++i) AddBezier(points[i - 1] + tangent(i - 1), points[i] - tangent(i), points[i]);
+    const auto tangent = [&](size_t i) {
+      return (points[std::min(i + 1, points.size() - 1)] - points[i ? i - 1 : 0]) / 6.0f;
+    };
+    for (size_t i = 1; i < points.size(); ++i)
+      AddBezier(points[i - 1] + tangent(i - 1), points[i] - tangent(i), points[i]);
   }
 }
 

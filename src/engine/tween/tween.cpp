@@ -42,7 +42,8 @@ TweenOf<T> Drive(Property property, float seconds, Shape shape) {
 
 template <class T>
 TweenOf<T> Straight(Property property, T to, float seconds) {
-  return Drive<T>(property, seconds, [to = AsVector(to)](Vec3 from, float t) { return t == 1 ? to : Lerp(from, to, t); });
+  return Drive<T>(property, seconds,
+                  [to = AsVector(to)](Vec3 from, float t) { return t == 1 ? to : Lerp(from, to, t); });
 }
 
 template <class T>
@@ -55,19 +56,24 @@ TweenOf<T> Turning(Property property, T to, float seconds, Turn turn) {
 }
 
 Tween Hopping(Property property, Aim to, float height, int jumps, float seconds) {
-  return Drive(property.For(to), seconds, [=](Vec3 from, float t) {
-           const float hop = glm::fract(t * static_cast<float>(std::max(jumps, 1)));
-           return Lerp(from, to.value, t) + Vec3(0, 4 * height * hop * (1 - hop), 0);
-         }).Ease(Ease::Linear);
+  return Drive(property.For(to), seconds,
+               [=](Vec3 from, float t) {
+                 const float hop = glm::fract(t * static_cast<float>(std::max(jumps, 1)));
+                 return Lerp(from, to.value, t) + Vec3(0, 4 * height * hop * (1 - hop), 0);
+               })
+      .Ease(Ease::Linear);
 }
 
 Tween Punching(Property property, Vec3 punch, float seconds, int vibrato, float elasticity) {
   const float swings = std::max(1.0f, std::floor(static_cast<float>(vibrato) * seconds) - 1);
-  return Drive(property, seconds, [=](Vec3 from, float t) {
-           // The first swing reaches the whole punch.
-           const float swing = std::sin(t * swings * std::numbers::pi_v<float>) * std::min(1.0f, (1 - t) / (1 - 0.5f / swings));
-           return from + punch * (swing < 0 ? swing * elasticity : swing);
-         }).Ease(Ease::Linear);
+  return Drive(property, seconds,
+               [=](Vec3 from, float t) {
+                 // The first swing reaches the whole punch.
+                 const float swing =
+                     std::sin(t * swings * std::numbers::pi_v<float>) * std::min(1.0f, (1 - t) / (1 - 0.5f / swings));
+                 return from + punch * (swing < 0 ? swing * elasticity : swing);
+               })
+      .Ease(Ease::Linear);
 }
 
 Tween Following(Property property, std::vector<Vec3> points, float seconds, PathType type) {
@@ -87,19 +93,39 @@ TweenOf<float> MoveX(Ref<Node> node, float to, float seconds) { return Straight(
 TweenOf<float> MoveY(Ref<Node> node, float to, float seconds) { return Straight(Position(node).Axis(1), to, seconds); }
 TweenOf<float> MoveZ(Ref<Node> node, float to, float seconds) { return Straight(Position(node).Axis(2), to, seconds); }
 
-TweenOf<Aim> LocalMove(Ref<Node> node, Aim to, float seconds) { return Straight(LocalPosition(node).For(to), to, seconds); }
-TweenOf<float> LocalMoveX(Ref<Node> node, float to, float seconds) { return Straight(LocalPosition(node).Axis(0), to, seconds); }
-TweenOf<float> LocalMoveY(Ref<Node> node, float to, float seconds) { return Straight(LocalPosition(node).Axis(1), to, seconds); }
-TweenOf<float> LocalMoveZ(Ref<Node> node, float to, float seconds) { return Straight(LocalPosition(node).Axis(2), to, seconds); }
+TweenOf<Aim> LocalMove(Ref<Node> node, Aim to, float seconds) {
+  return Straight(LocalPosition(node).For(to), to, seconds);
+}
+TweenOf<float> LocalMoveX(Ref<Node> node, float to, float seconds) {
+  return Straight(LocalPosition(node).Axis(0), to, seconds);
+}
+TweenOf<float> LocalMoveY(Ref<Node> node, float to, float seconds) {
+  return Straight(LocalPosition(node).Axis(1), to, seconds);
+}
+TweenOf<float> LocalMoveZ(Ref<Node> node, float to, float seconds) {
+  return Straight(LocalPosition(node).Axis(2), to, seconds);
+}
 
 TweenOf<Aim> Scale(Ref<Node> node, Aim to, float seconds) { return Straight(LocalScale(node).For(to), to, seconds); }
-TweenOf<float> ScaleX(Ref<Node> node, float to, float seconds) { return Straight(LocalScale(node).Axis(0), to, seconds); }
-TweenOf<float> ScaleY(Ref<Node> node, float to, float seconds) { return Straight(LocalScale(node).Axis(1), to, seconds); }
+TweenOf<float> ScaleX(Ref<Node> node, float to, float seconds) {
+  return Straight(LocalScale(node).Axis(0), to, seconds);
+}
+TweenOf<float> ScaleY(Ref<Node> node, float to, float seconds) {
+  return Straight(LocalScale(node).Axis(1), to, seconds);
+}
 
-TweenOf<Vec3> Rotate(Ref<Node> node, Vec3 to, float seconds, Turn turn) { return Turning(Angles(node), to, seconds, turn); }
-TweenOf<Vec3> LocalRotate(Ref<Node> node, Vec3 to, float seconds, Turn turn) { return Turning(LocalAngles(node), to, seconds, turn); }
-TweenOf<float> RotateZ(Ref<Node> node, float to, float seconds, Turn turn) { return Turning(Angles(node).Axis(2), to, seconds, turn); }
-TweenOf<float> LocalRotateZ(Ref<Node> node, float to, float seconds, Turn turn) { return Turning(LocalAngles(node).Axis(2), to, seconds, turn); }
+TweenOf<Vec3> Rotate(Ref<Node> node, Vec3 to, float seconds, Turn turn) {
+  return Turning(Angles(node), to, seconds, turn);
+}
+TweenOf<Vec3> LocalRotate(Ref<Node> node, Vec3 to, float seconds, Turn turn) {
+  return Turning(LocalAngles(node), to, seconds, turn);
+}
+TweenOf<float> RotateZ(Ref<Node> node, float to, float seconds, Turn turn) {
+  return Turning(Angles(node).Axis(2), to, seconds, turn);
+}
+TweenOf<float> LocalRotateZ(Ref<Node> node, float to, float seconds, Turn turn) {
+  return Turning(LocalAngles(node).Axis(2), to, seconds, turn);
+}
 
 TweenOf<float> Fade(Ref<Renderer> renderer, float to, float seconds) {
   return To(*renderer, [=] { return renderer->color.a; }, [=](float alpha) { renderer->SetAlpha(alpha); }, to, seconds);
@@ -110,12 +136,17 @@ TweenOf<Color> Tint(Ref<Renderer> renderer, Color to, float seconds) {
 }
 
 TweenOf<float> MaterialValue(Ref<Renderer> renderer, std::string property, float to, float seconds) {
-  return To(*renderer, [=] { return renderer->material.GetFloat(property); },
-            [=](float value) { renderer->material.SetFloat(property, value); }, to, seconds);
+  return To(
+      *renderer, [=] { return renderer->material.GetFloat(property); },
+      [=](float value) { renderer->material.SetFloat(property, value); }, to, seconds);
 }
 
-Tween Jump(Ref<Node> node, Aim to, float height, int jumps, float seconds) { return Hopping(Position(node), to, height, jumps, seconds); }
-Tween LocalJump(Ref<Node> node, Aim to, float height, int jumps, float seconds) { return Hopping(LocalPosition(node), to, height, jumps, seconds); }
+Tween Jump(Ref<Node> node, Aim to, float height, int jumps, float seconds) {
+  return Hopping(Position(node), to, height, jumps, seconds);
+}
+Tween LocalJump(Ref<Node> node, Aim to, float height, int jumps, float seconds) {
+  return Hopping(LocalPosition(node), to, height, jumps, seconds);
+}
 
 Tween PunchPosition(Ref<Node> node, Aim punch, float seconds, int vibrato, float elasticity) {
   return Punching(LocalPosition(node).For(punch), punch.value, seconds, vibrato, elasticity);
@@ -129,8 +160,12 @@ Tween PunchRotation(Ref<Node> node, Vec3 punch, float seconds, int vibrato, floa
   return Punching(LocalAngles(node), punch, seconds, vibrato, elasticity);
 }
 
-Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds, PathType type) { return Following(Position(node), std::move(points), seconds, type); }
-Tween LocalPath(Ref<Node> node, std::vector<Vec3> points, float seconds, PathType type) { return Following(LocalPosition(node), std::move(points), seconds, type); }
+Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds, PathType type) {
+  return Following(Position(node), std::move(points), seconds, type);
+}
+Tween LocalPath(Ref<Node> node, std::vector<Vec3> points, float seconds, PathType type) {
+  return Following(LocalPosition(node), std::move(points), seconds, type);
+}
 
 void Kill(Owner target) {
   for (const Tween& tween : Tweens::Of(target)) tween.Kill();

@@ -36,13 +36,21 @@ class Tween {
 
   /// Each takes an `Action`, or an owner and a lambda or method. `OnLoop` follows every single play.
   template <class... Args>
-  Tween OnStart(Args... callback) const { return On(Moment::Start, Action(std::move(callback)...)); }
+  Tween OnStart(Args... callback) const {
+    return On(Moment::Start, Action(std::move(callback)...));
+  }
   template <class... Args>
-  Tween OnUpdate(Args... callback) const { return On(Moment::Update, Action(std::move(callback)...)); }
+  Tween OnUpdate(Args... callback) const {
+    return On(Moment::Update, Action(std::move(callback)...));
+  }
   template <class... Args>
-  Tween OnLoop(Args... callback) const { return On(Moment::Loop, Action(std::move(callback)...)); }
+  Tween OnLoop(Args... callback) const {
+    return On(Moment::Loop, Action(std::move(callback)...));
+  }
   template <class... Args>
-  Tween OnComplete(Args... callback) const { return On(Moment::Complete, Action(std::move(callback)...)); }
+  Tween OnComplete(Args... callback) const {
+    return On(Moment::Complete, Action(std::move(callback)...));
+  }
 
   // ---- For a sequence. The tweens that it takes in play only as part of it.
 
@@ -52,9 +60,13 @@ class Tween {
   Tween Insert(float time, const Tween& tween) const;
   Tween AppendInterval(float seconds) const;
   template <class... Args>
-  Tween AppendCallback(Args... callback) const { return Append(Call(Action(std::move(callback)...))); }
+  Tween AppendCallback(Args... callback) const {
+    return Append(Call(Action(std::move(callback)...)));
+  }
   template <class... Args>
-  Tween InsertCallback(float time, Args... callback) const { return Insert(time, Call(Action(std::move(callback)...))); }
+  Tween InsertCallback(float time, Args... callback) const {
+    return Insert(time, Call(Action(std::move(callback)...)));
+  }
 
   /// Neither killed nor completed and gone; and that, and not paused or finished.
   bool IsActive() const;
