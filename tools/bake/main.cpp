@@ -5,6 +5,7 @@
 #include "bake/copies.h"
 #include "bake/drawing/drawings.h"
 #include "bake/oven.h"
+#include "bake/sound/sounds.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr bake::Planner kPlanners[] = {
     bake::PlanData,
     bake::PlanFonts,
     bake::PlanDrawings,
+    bake::PlanSounds,
 };
 
 void ShowProgress(const bake::Job& job, size_t begun, size_t due) {
