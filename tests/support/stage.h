@@ -50,6 +50,9 @@ class Stage : public testing::Test, public Object {
   void Tap(std::string_view path);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.8);
 
+  /// Saves what the player would see now as a PNG file.
+  void Shot(const std::filesystem::path& file) { machine.Shot(file); }
+
   /// Ends the engine without warning, as a kill would, and starts another on the same machine.
   void Restart();
 

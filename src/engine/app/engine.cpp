@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/content/scenes.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/compositor.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
@@ -24,6 +25,7 @@ struct Engine::Modules {
   Random random{platform.seed};
   Content content{*platform.content};
   Screen screen;
+  Compositor compositor;
 
   Jobs jobs{*platform.workers};
   Routines routines;
@@ -76,7 +78,11 @@ void Engine::Step(double seconds) {
   m.audio.Submit();
 }
 
-bool Engine::Draw() { return false; }
+bool Engine::Draw() {
+  if (!platform.graphics || !Compositor::Compose()) return false;
+  platform.graphics->Draw(Compositor::Latest());
+  return true;
+}
 
 void Engine::SetPaused(bool isPaused) {
   if (std::exchange(paused, isPaused) == isPaused) return;

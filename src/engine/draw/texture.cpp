@@ -1,8 +1,7 @@
 #include "engine/draw/texture.h"
 
-#include <webp/decode.h>
-
 #include <algorithm>
+#include <atomic>
 
 #include "engine/app/engine.h"
 #include "engine/content/content.h"
@@ -10,9 +9,10 @@
 namespace engine {
 namespace {
 
-constexpr int kBytesPerPixel = 4;
+/// A desktop window shows a drawing at well under half its size, where thin lines would shimmer without these.
+constexpr size_t kLevels = 3;
 /// About a millisecond of copying.
-constexpr int kSliceBytes = 1 << 20;
+constexpr int kSlicePixels = 1 << 19;
 
 Graphics* Device() { return Engine::GetPlatform().graphics; }
 
@@ -26,7 +26,7 @@ void Texture::Decode() const {
 
 bool Texture::UploadSome() const {
   const std::lock_guard lock(mutex);
-  if (stage == Stage::Decoded) Upload(*Device(), std::max(1, kSliceBytes / (shape.width * kBytesPerPixel)));
+  if (stage == Stage::Decoded) UploadSlice(*Device());
   return stage != Stage::Decoded;
 }
 
@@ -36,34 +36,41 @@ const DeviceTexture* Texture::Resident(Graphics& graphics) const {
     stage = Stage::Broken;
     Guarded([&] { ReadPixels(); });
   }
-  if (stage == Stage::Decoded) Upload(graphics, shape.height);
+  while (stage == Stage::Decoded) UploadSlice(graphics);
   return device.get();
 }
 
-void Texture::ReadPixels() const {
-  const std::string file = Content::ReadFile(path);
-  const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
-  const auto check = [&](bool isSound) {
-    if (!isSound) throw ContentError(path + ": the picture is damaged");
-  };
+uint64_t Texture::NextRevision() {
+  static std::atomic<uint64_t> latest = 0;
+  return ++latest;
+}
 
-  check(WebPGetInfo(bytes, file.size(), &shape.width, &shape.height));
-  const int stride = shape.width * kBytesPerPixel;
-  const size_t size = static_cast<size_t>(stride) * shape.height;
-  auto decoded = std::make_unique_for_overwrite<uint8_t[]>(size);
-  check(WebPDecodeRGBAInto(bytes, file.size(), decoded.get(), size, stride));
-  pixels = std::move(decoded);
+void Texture::ReadPixels() const {
+  std::optional<Pixels> pixels = Pixels::FromWebp(Content::ReadFile(path));
+  if (!pixels) throw ContentError(path + ": the picture is damaged");
+  levels.push_back(std::move(*pixels));
+  while (levels.size() < kLevels && std::min(levels.back().width, levels.back().height) >= 2) {
+    levels.push_back(levels.back().Halved());
+  }
   stage = Stage::Decoded;
 }
 
-void Texture::Upload(Graphics& graphics, int rows) const {
-  if (!device) device = graphics.CreateTexture(shape);
-  rows = std::min(rows, shape.height - uploadedRows);
-  device->WriteRows(uploadedRows, rows, &pixels[static_cast<size_t>(uploadedRows) * shape.width * kBytesPerPixel]);
-  uploadedRows += rows;
-  if (uploadedRows < shape.height) return;
-  pixels.reset();
-  stage = Stage::Resident;
+void Texture::UploadSlice(Graphics& graphics) const {
+  const int count = static_cast<int>(levels.size());
+  if (!device) device = graphics.CreateTexture({levels[0].width, levels[0].height, TextureShape::Format::Color, count});
+
+  for (int budget = kSlicePixels; budget > 0 && !levels.empty();) {
+    const Pixels& level = levels.back();
+    const int rows = std::min(budget / level.width + 1, level.height - uploadedRows);
+    device->WriteRows(static_cast<int>(levels.size()) - 1, uploadedRows, rows, level.Row(uploadedRows));
+    budget -= rows * level.width;
+    uploadedRows += rows;
+    if (uploadedRows == level.height) {
+      levels.pop_back();
+      uploadedRows = 0;
+    }
+  }
+  if (levels.empty()) stage = Stage::Resident;
 }
 
 DynamicTexture::DynamicTexture(int width, int height)
@@ -75,17 +82,19 @@ void DynamicTexture::Write(int x, int y, int columns, int rows, const uint8_t* a
   for (int row = 0; row < rows; ++row) std::copy_n(alpha + row * stride, columns, &coverage[(y + row) * width + x]);
   staleFrom = std::min(staleFrom, y);
   staleTo = std::max(staleTo, y + rows);
+  revision = NextRevision();
 }
 
 void DynamicTexture::Clear() {
   std::ranges::fill(coverage, 0);
   staleFrom = 0;
   staleTo = height;
+  revision = NextRevision();
 }
 
 const DeviceTexture* DynamicTexture::Resident(Graphics& graphics) const {
   if (!device) device = graphics.CreateTexture({width, height, TextureShape::Format::Alpha});
-  if (staleFrom < staleTo) device->WriteRows(staleFrom, staleTo - staleFrom, &coverage[staleFrom * width]);
+  if (staleFrom < staleTo) device->WriteRows(0, staleFrom, staleTo - staleFrom, &coverage[staleFrom * width]);
   staleFrom = height;
   staleTo = 0;
   return device.get();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/pixels.h"
 #include "engine/ports/graphics.h"
 
 namespace engine {
@@ -26,21 +27,27 @@ class Texture {
   /// For drawing: does at once what is left of the two steps above. Null when that fails, which is logged once.
   virtual const DeviceTexture* Resident(Graphics& graphics) const;
 
+  /// Higher than that of every texture made or written before.
+  uint64_t Revision() const { return revision; }
+
   const std::string path;
 
  protected:
+  static uint64_t NextRevision();
+
   mutable std::shared_ptr<DeviceTexture> device;
+  uint64_t revision = NextRevision();
 
  private:
   enum class Stage { Unread, Decoded, Resident, Broken };
 
   void ReadPixels() const;
-  void Upload(Graphics& graphics, int rows) const;
+  void UploadSlice(Graphics& graphics) const;
 
   mutable std::mutex mutex;
   mutable Stage stage = Stage::Unread;
-  mutable TextureShape shape;
-  mutable std::unique_ptr<uint8_t[]> pixels;
+  /// What the device does not have yet, largest first. The last is being uploaded.
+  mutable std::vector<Pixels> levels;
   mutable int uploadedRows = 0;
 };
 

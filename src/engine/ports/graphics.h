@@ -1,11 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
-
-#include "engine/base/math.h"
 
 namespace engine {
 
@@ -20,6 +16,8 @@ struct TextureShape {
   int width = 0;
   int height = 0;
   Format format = Format::Color;
+  /// Each is half the size of the one before, rounded down.
+  int levels = 1;
 };
 
 /// Pixels on the graphics device. May be dropped on any thread.
@@ -27,7 +25,7 @@ class DeviceTexture {
  public:
   virtual ~DeviceTexture() = default;
   /// Whole rows, counted from the top.
-  virtual void WriteRows(int first, int count, const uint8_t* pixels) = 0;
+  virtual void WriteRows(int level, int first, int count, const uint8_t* pixels) = 0;
 };
 
 /// The graphics device. Main thread only.

@@ -2,12 +2,16 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/draw/pixels.h"
 #include "engine/ports/platform.h"
 
 namespace platform {
+
+class Offscreen;
 
 /// A machine with no window, no threads and a clock that moves only when told to. The same seed and input give the same
 /// game on it.
@@ -16,6 +20,11 @@ class HeadlessPlatform : engine::ContentFiles, engine::Workers, engine::Calendar
   explicit HeadlessPlatform(std::filesystem::path contentFolder) : contentFolder(std::move(contentFolder)) {}
 
   engine::Platform Ports();
+
+  /// The running engine's window as it stands, in memory or as a PNG file. Until the first picture is asked for there
+  /// is no graphics device, and no texture is read.
+  engine::Pixels Photograph();
+  void Shot(const std::filesystem::path& file);
 
   /// Adds a file to the content, or hides one. For a scene or texts file, name its top-level keys with `indexLines`.
   std::map<std::string, std::string> extraFiles;
@@ -41,6 +50,7 @@ class HeadlessPlatform : engine::ContentFiles, engine::Workers, engine::Calendar
   void Quit() override { quitRequested = true; }
 
   std::filesystem::path contentFolder;
+  std::shared_ptr<Offscreen> offscreen;
 };
 
 }  // namespace platform

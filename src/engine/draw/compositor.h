@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/module.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/frame.h"
+#include "engine/draw/sprite_mask.h"
+
+namespace engine {
+
+class Batcher;
+
+/// Turns the scene into frames for a graphics device. It needs no device itself, so draw calls can be counted anywhere.
+/// A steady frame allocates nothing.
+class Compositor : public Module<Compositor> {
+ public:
+  /// Makes the frame for the scene as it stands. False when it looks like the one before.
+  static bool Compose() { return Get().ComposeFrame(); }
+  /// What `Compose` made. Its textures last until the next step.
+  static const Frame& Latest() { return Get().frame; }
+  static size_t DrawCalls() { return Latest().batches.size(); }
+
+  /// The window has lost its picture: the next frame counts as new.
+  static void Invalidate() { Get().frame.window = Vec2(0); }
+
+ private:
+  bool ComposeFrame();
+  void MarkMasks(Batcher& batcher);
+  uint8_t MaskBitsFor(const Renderer& renderer) const;
+
+  DrawList list;
+  Frame frame;
+  Frame former;
+  /// What each bit of the stencil stands for in this frame.
+  std::vector<std::optional<MaskRange>> maskRanges;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/draw/frame.h"
+#include "engine/ports/graphics.h"
+#include "platform/gl/shaders.h"
+
+namespace platform {
+
+/// Compiles and links a program; throws the compiler's words when that fails.
+GLuint BuildProgram(const std::string& vertexSource, const std::string& fragmentSource);
+
+/// Draws with OpenGL ES 3 into whatever framebuffer is bound, which needs eight bits of stencil. The context must be
+/// current whenever this is used; what this made goes with the context.
+class GlGraphics : public engine::Graphics {
+ public:
+  GlGraphics();
+
+  std::shared_ptr<engine::DeviceTexture> CreateTexture(const engine::TextureShape& shape) override;
+  void Draw(const engine::Frame& frame) override;
+
+ private:
+  class GlTexture;
+  struct Bin;
+  struct Program {
+    GLuint id;
+    GLint pixelSize, toBounds, uvBox, values;
+  };
+
+  const Program& ProgramFor(const engine::Batch& batch);
+  void Clear(const engine::Frame& frame);
+  void SendVertices(const engine::Frame& frame);
+  void BindTextures(const engine::Batch& batch);
+  void EmptyBin();
+
+  std::shared_ptr<Bin> bin;
+  std::shared_ptr<engine::DeviceTexture> white;
+  std::map<ProgramKey, Program> programs;
+  GLuint vertexArray = 0;
+  GLuint vertexBuffer = 0;
+  size_t indexedQuads = 0;
+};
+
+}  // namespace platform

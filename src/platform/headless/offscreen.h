@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/draw/pixels.h"
+#include "platform/gl/gl_graphics.h"
+#include "platform/gl/gl_window.h"
+
+namespace platform {
+
+/// A graphics device that draws into memory, with no display.
+class Offscreen : public engine::Graphics {
+ public:
+  std::shared_ptr<engine::DeviceTexture> CreateTexture(const engine::TextureShape& shape) override {
+    return graphics.CreateTexture(shape);
+  }
+  void Draw(const engine::Frame& frame) override;
+
+  /// What was drawn last.
+  engine::Pixels ReadBack() const;
+
+ private:
+  void Resize(glm::ivec2 newSize);
+
+  GlWindow window = GlWindow::Offscreen();
+  GlGraphics graphics;
+  GLuint framebuffer = 0;
+  GLuint colorBuffer = 0;
+  GLuint stencilBuffer = 0;
+  glm::ivec2 size{0};
+};
+
+/// Makes the folder if need be; throws when the file cannot be written.
+void SavePng(const engine::Pixels& pixels, const std::filesystem::path& file);
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#include "engine/draw/camera.h"
+#include "engine/draw/compositor.h"
+#include "engine/draw/particles.h"
+#include "engine/draw/sprite_renderer.h"
+#include "support/stage.h"
+
+namespace test {
+namespace {
+
+using Frames = Stage;
+
+Ref<SpriteRenderer> AddSprite(const Texture& texture, float side) {
+  const auto renderer = World::Create("sprite")->Add<SpriteRenderer>();
+  renderer->sprite = std::make_shared<Picture>("", &texture, Box{{0, 0}, {1, 1}}, Box::Around({}, Vec2(side)));
+  return renderer;
+}
+
+TEST_F(Frames, OnlyAChangeThatShowsMakesANewOne) {
+  std::optional<DynamicTexture> texture(std::in_place, 4, 4);
+  const auto sprite = AddSprite(*texture, 100), outOfView = AddSprite(*texture, 100);
+  outOfView->node->SetPosition(Vec2(50, 0));
+  const uint8_t dot = 255;
+
+  const std::function<void()> changes[] = {
+      [&] { sprite->node->SetLocalAngle(10); },
+      [&] { sprite->SetAlpha(0.5f); },
+      [&] { sprite->material = Shader::Grayscale; },
+      [&] { sprite->material.SetFloat("_GrayPhase", 0.5f); },
+      [&] { texture->Write(1, 1, 1, 1, &dot, 1); },
+      [&] { texture.emplace(4, 4); },  // Another texture at the same address.
+      [&] { Screen::Resize({600, 1080}); },
+      [&] { Compositor::Invalidate(); },
+      [&] { sprite->SetEnabled(false); },
+  };
+  Compositor::Compose();
+  for (const auto& change : changes) {
+    SCOPED_TRACE(&change - changes);
+    change();
+    EXPECT_TRUE(Compositor::Compose());
+    outOfView->node->SetLocalAngle(outOfView->node->LocalAngle() + 10);
+    Step();
+    EXPECT_FALSE(Compositor::Compose());
+  }
+}
+
+TEST_F(Frames, SmallThingsShareADrawCallAndLargeOnesHaveTheirOwn) {
+  const DynamicTexture pages[] = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
+  AddSprite(pages[0], 3000);
+  for (int i = 0; i < 100; ++i) {
+    AddSprite(pages[(i + 1) % 4], 100)->material = std::array{Shader::Plain, Shader::Additive, Shader::Fade}[i % 3];
+  }
+  Compositor::Compose();
+  EXPECT_EQ(Compositor::DrawCalls(), 2u);
+}
+
+TEST_F(Frames, ADamagedPictureIsReportedOnce) {
+  machine.extraFiles["torn.webp"] = "RIFF";
+  const Texture texture("torn.webp");
+  AddSprite(texture, 100);
+  machine.Photograph();
+  machine.Photograph();
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"torn.webp: the picture is damaged"});
+}
+
+TEST_F(Frames, ParticlesLiveOutTheirTimeAndLeaveTheGamesChanceAlone) {
+  const uint64_t firstNumber = Random::Next();
+  Restart();
+  const auto sparks = Load("Sparks: {Particles: {burst: 5, rate: 10, duration: 0.55, life: 2}}")->Get<Particles>();
+  EXPECT_EQ(sparks->Count(), 5u);
+  Wait(1);
+  EXPECT_EQ(sparks->Count(), 10u);
+  Wait(1.6);
+  EXPECT_EQ(sparks->Count(), 0u);
+
+  sparks->node->SetActive(false);
+  sparks->node->SetActive(true);
+  Wait(1);
+  EXPECT_EQ(sparks->Count(), 10u);
+  EXPECT_EQ(Random::Next(), firstNumber);
+}
+
+}  // namespace
+}  // namespace test
