@@ -48,7 +48,9 @@ class Sway : public Ambient {
 class Bob : public Ambient {
  public:
   Bob() : Ambient(0.1f, 2) {}
-  static void Describe(Type<Bob>& type) { type.Base<Ambient>().Shorthand("amount").Field("direction", &Bob::direction); }
+  static void Describe(Type<Bob>& type) {
+    type.Base<Ambient>().Shorthand("amount").Field("direction", &Bob::direction);
+  }
 
   Vec2 direction{0, 1};
 

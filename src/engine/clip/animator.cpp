@@ -44,7 +44,8 @@ void Animator::ReadClip(Loader& loader, const Data& name, const Data& data) {
   }
   if (const Data* length = data.Find("length")) {
     clip.length = length->AsFloat();
-    if (clip.length < (clip.cueTimes.empty() ? 0 : clip.cueTimes.back())) length->Fail("the clip ends before its events");
+    if (clip.length < (clip.cueTimes.empty() ? 0 : clip.cueTimes.back()))
+      length->Fail("the clip ends before its events");
   }
 }
 

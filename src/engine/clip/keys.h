@@ -27,7 +27,8 @@ struct Keys {
         continue;
       }
       const float time = key.AsFloat();
-      if (time < 0 || (!result.IsEmpty() && time <= result.End())) key.Fail("the time " + key.Text() + " is out of order");
+      if (time < 0 || (!result.IsEmpty() && time <= result.End()))
+        key.Fail("the time " + key.Text() + " is out of order");
       if (std::optional<T> value = read(written)) result.keys.push_back({time, std::move(*value)});
     }
     return result;

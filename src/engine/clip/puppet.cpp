@@ -3,7 +3,6 @@
 #include "engine/base/error.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/sprite_renderer.h"
-#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -11,8 +10,6 @@ namespace {
 void ShowPicture(const Node& node, const Sprite& sprite) {
   if (const auto renderer = node.Get<SpriteRenderer>()) {
     renderer->sprite = sprite;
-  } else if (const auto image = node.Get<Image>()) {
-    image->sprite = sprite;
   } else {
     throw Error(node.Path() + " has no picture for a clip to change");
   }
@@ -40,7 +37,8 @@ PuppetTracks PuppetTracks::From(Loader& loader, const Data& data) {
 }
 
 float PuppetTracks::End() const {
-  return std::max({at.End(), move.End(), scale.End(), angle.End(), alpha.End(), color.End(), active.End(), picture.End()});
+  return std::max(
+      {at.End(), move.End(), scale.End(), angle.End(), alpha.End(), color.End(), active.End(), picture.End()});
 }
 
 void Puppet::Survey() {

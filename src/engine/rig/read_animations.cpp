@@ -23,7 +23,8 @@ class AnimationReader {
     size_t beyond = level + 1;
     Animation animation = !length && Find(name.Text(), beyond) ? Read(name, beyond) : Animation();
     if (const Data* with = data->Find("with")) {
-      for (const Data& other : with->Items()) LayUnder(animation, Read(other, other.Text() == name.Text() ? level + 1 : 0));
+      for (const Data& other : with->Items())
+        LayUnder(animation, Read(other, other.Text() == name.Text() ? level + 1 : 0));
     }
     const size_t ownBones = animation.bones.size(), ownSlots = animation.slots.size();
     for (const auto& [key, value] : data->Entries()) {

@@ -31,7 +31,8 @@ void Rig::Describe(Type<Rig>& type) {
   type.Field("play", &Rig::firstAnimation).Field("loop", &Rig::firstLoops).Field("skin", &Rig::firstSkin);
   type.Field("timeScale", &Rig::timeScale).Field("unscaled", &Rig::unscaled);
   type.Field("OnStart", &Rig::OnStart).Field("OnComplete", &Rig::OnComplete).Field("OnEvent", &Rig::OnEvent);
-  for (const auto& [field, wirings] : {std::pair("events", &Rig::onEvents), std::pair("after", &Rig::afterAnimations)}) {
+  for (const auto& [field, wirings] :
+       {std::pair("events", &Rig::onEvents), std::pair("after", &Rig::afterAnimations)}) {
     type.Custom(field, [wirings](Rig& rig, Loader& loader, const Data& data) {
       for (const auto& [name, calls] : data.Entries()) Read(loader, calls, (rig.*wirings).emplace_back(name).calls);
     });
@@ -53,7 +54,9 @@ void Rig::FinishLoading() {
   const auto& animations = GetFigure().animations;
   for (const Wiring& wiring : afterAnimations) expect(HasAnimation(wiring.name.Text()), "animation", wiring.name);
   for (const Wiring& wiring : onEvents) {
-    const auto raises = [&](const auto& named) { return std::ranges::count(named.second.eventNames, wiring.name.Text()); };
+    const auto raises = [&](const auto& named) {
+      return std::ranges::count(named.second.eventNames, wiring.name.Text());
+    };
     expect(std::ranges::any_of(animations, raises), "event", wiring.name);
   }
   if (!firstSkin.IsNull()) {
@@ -199,7 +202,8 @@ void Rig::Draw(Painter& painter) {
       return Painter::Corner{place(glm::mix(bone.box.min, bone.box.max, far)) * node->artScale,
                              glm::mix(uv.min, uv.max, far), tint};
     };
-    painter.Quad(bone.picture->texture, {corner(false, false), corner(true, false), corner(true, true), corner(false, true)});
+    painter.Quad(bone.picture->texture,
+                 {corner(false, false), corner(true, false), corner(true, true), corner(false, true)});
   });
 }
 

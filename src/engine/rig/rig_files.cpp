@@ -12,7 +12,8 @@ RigFiles::RigFiles(const std::string& path) : path(path), chain{Content::ReadYam
     const Data* base = chain.back().Find("extends");
     if (!base) return;
     const std::string& basePath = Content::Named(ContentKind::Rig, *base).path;
-    if (std::ranges::count(chain, basePath, &Data::File)) base->Fail(fmt::format("\"{}\" extends itself", base->Text()));
+    if (std::ranges::count(chain, basePath, &Data::File))
+      base->Fail(fmt::format("\"{}\" extends itself", base->Text()));
     chain.push_back(Content::ReadYaml(basePath));
   }
 }
