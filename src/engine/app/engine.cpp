@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/routines.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ struct Engine::Modules {
   Physics physics;
 
   Input input;
+  InterfacePointer interfacePointer;
   Audio audio{platform.audio};
 
   World world;

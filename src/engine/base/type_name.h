@@ -5,6 +5,8 @@
 
 namespace engine {
 
+/// A class's name as it is written in full.
+std::string FullName(std::type_index type);
 /// A class's name without its namespaces.
 std::string ShortName(std::type_index type);
 

@@ -1,6 +1,7 @@
 #include "engine/draw/canvas.h"
 
 #include "engine/draw/camera.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 namespace {
@@ -41,7 +42,8 @@ void Canvas::Fit() {
   const Vec2 inherited = parent ? Vec2(parent->WorldScale()) : Vec2(1);
   if (inherited.x == 0 || inherited.y == 0) return;
 
-  node->box = Box::Around({0, 0}, Size());
+  const Box box = Box::Around({0, 0}, Size());
+  if (std::exchange(node->box, box) != box) Rect::LayOutChildren(*node);
   // Setting either would have every matrix below worked out anew.
   const Vec2 scale = view.Size().y / kHeight / inherited;
   if (Vec2(node->LocalScale()) != scale) node->SetLocalScale(scale);

@@ -5,6 +5,7 @@
 
 #include "engine/content/instantiate.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 
@@ -33,10 +34,12 @@ class Dropdown : public Button {
   void ShowCaption();
 
   Ref<Label> caption;
-  /// Shown while open. Its `rows` get a `row`, a button with a label in it, for each option.
+  /// Shown while open. `rows` gets a `row`, a button with a label in it, for each option, and the parent of `rows`
+  /// takes their height up to `maxHeight`.
   Ref<Node> list;
-  Ref<Node> rows;
+  Ref<Rect> rows;
   Template row;
+  float maxHeight = 800;
 
   std::vector<std::string> options;
   int value = 0;

@@ -62,7 +62,7 @@ class Rect : public Component {
     Vec4 margin{0};
   };
 
-  void OnCreated() override { Settle(); }
+  void OnCreated() override;
   void OnParentChanged() override;
 
   void Settle();

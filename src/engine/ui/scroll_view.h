@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/momentum.h"
 #include "engine/ui/scrollbar.h"
 
 namespace engine {
@@ -32,28 +33,31 @@ class ScrollView : public Behaviour, public DragHandler {
   /// The content's local positions for the values 0 and 1.
   struct Range {
     float start, end;
+    bool operator==(const Range&) const = default;
     float Clamp(float position) const { return std::clamp(position, end, start); }
   };
 
-  void OnTouch(const PointerEvent&) override { velocity = 0; }
+  void OnTouch(const PointerEvent&) override { momentum = {}; }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent&) override { isDragging = false; }
   void OnFrameEnd() override;
-  void OnDisabled() override;
+  void OnEnabled() override;
 
-  void Coast(float seconds);
+  void Coast();
   void ShowOnScrollbar();
+  float PointerAlong(const PointerEvent& event) const;
   Range GetRange() const;
   float Position() const;
   void SetPosition(float position);
 
   bool isDragging = false;
-  bool isCoasting = false;
   /// From the pointer to the content.
   float grip = 0;
   float lastPosition = 0;
-  float velocity = 0;
+  Momentum momentum;
+  /// Content that is new, or has changed its size, is brought within the ends at once.
+  Range lastRange{0, 0};
 };
 
 }  // namespace engine

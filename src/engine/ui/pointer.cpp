@@ -1,0 +1,122 @@
+#include "engine/ui/pointer.h"
+
+#include "engine/draw/camera.h"
+#include "engine/draw/canvas.h"
+#include "engine/scene/world.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+
+namespace engine {
+namespace {
+
+/// How far a tap may wander, in canvas units.
+constexpr float kTapSlop = 22;
+/// A pointer that has kept still for this many seconds is not flicked when it is let go.
+constexpr double kRestTime = 0.08;
+
+Vec2 ScreenToWorld(Vec2 point) { return ScreenToView(Camera::ViewOf(Camera::Interface()), point); }
+
+template <class Handler>
+Handler* AsRunning(Component& component) {
+  return component.IsRunning() ? dynamic_cast<Handler*>(&component) : nullptr;
+}
+
+template <class Handler>
+bool Has(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) { return AsRunning<Handler>(*component); });
+}
+
+template <class Handler>
+Ref<Node> NearestWith(Ref<Node> node) {
+  while (node && !Has<Handler>(*node)) node = node->Parent();
+  return node;
+}
+
+template <class Handler>
+void Send(Ref<Node> node, void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) {
+  // By index, because a handler may add components.
+  for (size_t i = 0; node && i < node->Components().size(); ++i) {
+    if (Handler* handler = AsRunning<Handler>(*node->Components()[i])) Guarded([&] { (handler->*hook)(event); });
+  }
+}
+
+bool TakesPress(const Node& node, Vec2 worldPoint) {
+  const Ref<Image> image = node.Get<Image>();
+  const bool isSolid = image && image->IsRunning() && image->takesPointer;
+  if (!isSolid && !Has<PressHandler>(node) && !Has<DragHandler>(node)) return false;
+
+  const Box box = node.hitBox.value_or(node.box);
+  const Vec3 scale = node.WorldScale();
+  return !box.IsEmpty() && scale.x != 0 && scale.y != 0 && box.Contains(node.WorldToLocal(worldPoint)) &&
+         !Clip::Hides(node, worldPoint) && Group::BlocksPointer(node);
+}
+
+/// Walks the tree as it is drawn, and keeps the last object of the highest canvas order that takes the press.
+struct Search {
+  void Visit(const Ref<Node>& node, std::optional<int> order) {
+    if (!node->IsActiveInHierarchy()) return;
+    if (const auto canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled()) order = canvas->order;
+    if (order && (!found || *order >= foundOrder) && TakesPress(*node, worldPoint)) {
+      found = node;
+      foundOrder = *order;
+    }
+    for (const auto& child : node->Children()) Visit(child, order);
+  }
+
+  Vec2 worldPoint;
+  Ref<Node> found{};
+  int foundOrder = 0;
+};
+
+}  // namespace
+
+Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint) { return node.WorldToLocal(ScreenToWorld(screenPoint)); }
+
+Ref<Node> InterfacePointer::HitTest(Vec2 point) const {
+  Search search{ScreenToWorld(point)};
+  for (const auto& root : World::Roots()) search.Visit(root, std::nullopt);
+  return search.found;
+}
+
+void InterfacePointer::Press(Vec2 point) {
+  event = {.position = point, .pressPosition = point};
+  isDragging = false;
+  Ref<Node> hit = HitTest(point);
+  if (hit && !Group::IsInteractable(*hit)) hit = {};
+  pressed = NearestWith<PressHandler>(hit);
+  dragged = NearestWith<DragHandler>(hit);
+  Send(pressed, &PressHandler::OnPress, event);
+  Send(dragged, &DragHandler::OnTouch, event);
+}
+
+void InterfacePointer::Hold(Vec2 point) {
+  if (point == event.position) return;
+  movedAt = Time::RealNow();
+  event.delta = point - (isDragging ? event.position : event.pressPosition);
+  event.position = point;
+
+  if (!isDragging && dragged && HasStrayed()) {
+    isDragging = true;
+    if (pressed != dragged) Send(std::exchange(pressed, {}), &PressHandler::OnRelease, event);
+    Send(dragged, &DragHandler::OnBeginDrag, event);
+  }
+  if (isDragging) Send(dragged, &DragHandler::OnDrag, event);
+}
+
+void InterfacePointer::Release(Vec2 point) {
+  Hold(point);
+  if (Time::RealNow() - movedAt > kRestTime) event.delta = Vec2(0);
+
+  // The release comes first, so that a button that gave way is back under a finger on its very edge.
+  Send(pressed, &PressHandler::OnRelease, event);
+  const bool isClick =
+      pressed && !isDragging && Group::IsInteractable(*pressed) && NearestWith<PressHandler>(HitTest(point)) == pressed;
+  if (isClick) Send(pressed, &PressHandler::OnClick, event);
+  if (isDragging) Send(dragged, &DragHandler::OnEndDrag, event);
+}
+
+bool InterfacePointer::HasStrayed() const {
+  return glm::distance(event.position, event.pressPosition) > kTapSlop * Screen::Size().y / Canvas::kHeight;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+// What every file of this layer starts from.
+
+#include "core/core.h"
+#include "engine/ui/ui.h"
+
+namespace game {
+
+using namespace engine;
+using namespace core;
+
+}  // namespace game
