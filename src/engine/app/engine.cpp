@@ -5,10 +5,12 @@
 #include "engine/base/random.h"
 #include "engine/content/content.h"
 #include "engine/content/scenes.h"
+#include "engine/data/settings.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/compositor.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/save/prefs.h"
 #include "engine/scene/world.h"
 #include "engine/time/routines.h"
 #include "engine/tween/tweens.h"
@@ -25,10 +27,12 @@ struct Engine::Modules {
   Time time{*platform.calendar};
   Random random{platform.seed};
   Content content{*platform.content};
+  Settings settings{platform.settings};
   Screen screen;
   Compositor compositor;
 
   Jobs jobs{*platform.workers};
+  Prefs prefs{*platform.storage};
   Routines routines;
   Tweens tweens;
   Physics physics;
@@ -77,6 +81,7 @@ void Engine::Step(double seconds) {
 
   m.world.DestroyDoomed();
   m.scenes.ChangeIfReady();
+  m.prefs.Commit();
   m.audio.Submit();
 }
 
@@ -91,6 +96,7 @@ void Engine::SetPaused(bool isPaused) {
   modules->audio.SetSuspended(isPaused);
   modules->world.ForEachBehaviour([&](Behaviour& behaviour) { behaviour.OnAppPause(isPaused); });
   OnAppPause.Invoke(isPaused);
+  if (isPaused) Prefs::SaveNow();
 }
 
 void Engine::SetFocused(bool hasFocus) {
@@ -100,6 +106,7 @@ void Engine::SetFocused(bool hasFocus) {
 void Engine::Quit() {
   modules->world.ForEachBehaviour([](Behaviour& behaviour) { behaviour.OnAppQuit(); });
   OnAppQuit.Invoke();
+  Prefs::SaveNow();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/base/module.h"
 #include "engine/binding/type.h"
 #include "engine/data/data.h"
+#include "engine/ports/platform.h"
 
 namespace engine {
 

@@ -51,14 +51,16 @@ class Prefs : public Module<Prefs> {
   void Set(std::string_view key, Json value);
   const Json& Find(std::string_view key) const;
   std::string Text() const;
-  void NoteOutcome(const std::string& error);
+  /// Logs only the first of a run of failures.
+  void NoteFailure(std::string_view error);
+  bool IsFailing() const;
 
   std::shared_ptr<PrefsFile> file;  ///< Shared with the worker that writes it.
   std::map<std::string, Json, std::less<>> values;
   uint64_t version = 0;  ///< Counts the changes.
   std::vector<Waiter> waiters;
   bool writing = false;
-  bool failing = false;
+  uint64_t failedVersion = 0;
   double retryAt = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/callback.h"
 #include "engine/base/enum_names.h"
+#include "engine/text/localized_string.h"
 
 namespace engine {
 
@@ -21,8 +22,8 @@ ENUM_NAMES(PurchaseFailureReason, UserCancelled, PaymentDeclined, ExistingPurcha
 struct Product {
   std::string id;
   ProductType type = ProductType::Consumable;
-  /// As the player reads them. A real store puts its own in place of the ones declared.
-  std::string title;
+  /// For a store that has no catalogue of its own to show them from.
+  LocalizedString title;
   std::string price;
   bool availableToPurchase = false;
   bool hasReceipt = false;

@@ -11,7 +11,10 @@ engine::Platform HeadlessPlatform::Ports() {
   ports.workers = this;
   ports.calendar = this;
   ports.system = this;
+  ports.storage = &storage;
+  ports.http = &http;
   ports.seed = seed;
+  if (!settings.empty()) ports.settings = {"settings", settings};
   return ports;
 }
 

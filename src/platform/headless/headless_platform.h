@@ -8,6 +8,8 @@
 
 #include "engine/draw/pixels.h"
 #include "engine/ports/platform.h"
+#include "platform/headless/memory_storage.h"
+#include "platform/headless/scripted_http.h"
 
 namespace platform {
 
@@ -29,6 +31,12 @@ class HeadlessPlatform : engine::ContentFiles, engine::Workers, engine::Calendar
   /// Adds a file to the content, or hides one. For a scene or texts file, name its top-level keys with `indexLines`.
   std::map<std::string, std::string> extraFiles;
   std::string indexLines;
+
+  /// Outlasts the engine, as a disk does.
+  MemoryStorage storage;
+  ScriptedHttp http;
+  /// The text of a settings file, for the next engine.
+  std::string settings;
 
   uint64_t seed = 1;
   double unixTime = 1'700'000'000;
