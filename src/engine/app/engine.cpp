@@ -12,6 +12,8 @@
 #include "engine/physics/physics.h"
 #include "engine/save/prefs.h"
 #include "engine/scene/world.h"
+#include "engine/text/fonts.h"
+#include "engine/text/locale.h"
 #include "engine/time/routines.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/pointer.h"
@@ -40,6 +42,9 @@ struct Engine::Modules {
   Input input;
   InterfacePointer interfacePointer;
   Audio audio{platform.audio};
+
+  Locale locale{platform.system->Language()};
+  Fonts fonts;
 
   World world;
   Assets assets;
