@@ -93,8 +93,12 @@ TEST_F(Labels, TagsNestAndAnythingElseIsWords) {
   EXPECT_EQ(label->CharacterColor(2), (Color{0, 0, 1, 1}));
   EXPECT_EQ(label->CharacterColor(3), (Color{1, 0, 0, 128 / 255.0f}));
   EXPECT_EQ(label->CharacterColor(4), kBlack.WithAlpha(0));
-  EXPECT_GT(Make("<b>!!!</b>")->PreferredSize().x, Make("<b></b>!!!")->PreferredSize().x);
   EXPECT_EQ(label->CharactersBefore(10), 1);
+
+  const auto styled = Make("heavy");
+  EXPECT_NE(styled->PreferredSize(), Make("<b>heavy</b>")->PreferredSize());
+  styled->bold = true;
+  EXPECT_EQ(styled->PreferredSize(), Make("<b>heavy</b>")->PreferredSize());
 }
 
 TEST_F(Labels, WritesOtherScriptsInTheirOwnDirection) {
