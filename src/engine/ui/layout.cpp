@@ -23,6 +23,7 @@ void Grid::Describe(Type<Grid>& type) {
 REGISTER_COMPONENT(Grid);
 
 void Layout::Update(const Node& node) {
+  if (const auto text = node.Get<FitText>(); text && text->IsEnabled()) text->Fit();
   if (const auto layout = node.Get<Layout>(); layout && layout->IsEnabled()) layout->Refresh();
 }
 
