@@ -21,13 +21,13 @@ class AssetFactory : public Object {
 
   template <class T>
   void LoadAsset(const std::string& key, Loaded<T> onAssetLoaded) {
-    StartRoutine(Load(RequestFor<T>(key, std::move(onAssetLoaded))));
+    StartRoutine(Load(RequestFor<T>(key, std::move(onAssetLoaded)), /*behindScreen=*/false));
   }
 
   /// The screen is hidden again before the callback runs. Giving the object its parent is left to the callback.
   template <class T>
   void LoadAssetWithLoadingScreen(const std::string& key, Loaded<T> onAssetLoaded, Ref<Node> /*parent*/ = {}) {
-    StartRoutine(LoadBehindScreen(RequestFor<T>(key, std::move(onAssetLoaded))));
+    StartRoutine(Load(RequestFor<T>(key, std::move(onAssetLoaded)), /*behindScreen=*/true));
   }
 
   /// Destroys an object that was made here from that key, and lets go of its template. Ignores any other.
@@ -55,8 +55,7 @@ class AssetFactory : public Object {
             [callback](Ref<Node> node, const std::string& error) { callback(node ? node->Get<T>() : nullptr, error); }};
   }
 
-  Routine Load(Request request);
-  Routine LoadBehindScreen(Request request);
+  Routine Load(Request request, bool behindScreen);
   void OnAssetLoaded(const Request& request, std::shared_ptr<AddressableAssetsProvider> provider);
   static std::string GetKeyForDictionary(const std::string& key, int instanceId);
 

@@ -9,14 +9,14 @@ class Image;
 
 namespace core {
 
-/// Turns the image of its object into a rounded bar. A change shows from the next frame on.
+/// Turns the image of its object into a rounded bar.
 class ProgressBarWidget : public Behaviour {
  public:
   static constexpr std::string_view ShaderName = "Unlit/Progress Bar";
 
   static void Describe(Type<ProgressBarWidget>& type);
 
-  void OnFrame() override { UpdateView(); }
+  void OnFrameEnd() override { UpdateView(); }
 
   float Gradient = 0;
   /// As shares of the bar's height.
