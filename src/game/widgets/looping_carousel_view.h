@@ -86,6 +86,7 @@ class LoopingCarouselView : public PooledScrollView<TData, CarouselContext<TData
 
   void OnBeginDrag(const PointerEvent& event) override {
     draggableCache = Scroller->draggable;
+    isHeld = true;
     if (!draggableCache) return;
     const int axis = AxisOf(ScrollDirection());
     if (std::abs(event.delta[1 - axis]) > std::abs(event.delta[axis])) {
@@ -98,6 +99,7 @@ class LoopingCarouselView : public PooledScrollView<TData, CarouselContext<TData
   }
 
   void OnEndDrag(const PointerEvent& event) override {
+    if (!std::exchange(isHeld, false)) return;
     Scroller->draggable = draggableCache;
     if (!draggableCache) return;
     const float forward = AxisOf(ScrollDirection()) == 0 ? -event.delta.x : event.delta.y;
@@ -165,6 +167,9 @@ class LoopingCarouselView : public PooledScrollView<TData, CarouselContext<TData
 
   void OnDisabled() override {
     if (ProgressView) ActiveCellChanged.Remove(ProgressView);
+    // The end of a drag that is under way will not be heard.
+    if (std::exchange(isHeld, false) && Scroller) Scroller->draggable = draggableCache;
+    isDragging = false;
   }
 
  private:
@@ -214,6 +219,8 @@ class LoopingCarouselView : public PooledScrollView<TData, CarouselContext<TData
   int dataCount = 0;
   int activeCellIndex = -1;
   bool isDragging = false;
+  /// From the beginning of a drag in any direction to its end.
+  bool isHeld = false;
   /// Whether the scroller was draggable when this drag began; a drag across the axis switches that off meanwhile.
   bool draggableCache = false;
   RoutineHandle scrollCoroutine;

@@ -168,6 +168,16 @@ TEST_F(Carousel, FollowsTheFingerAlongItsAxisOnly) {
   EXPECT_EQ(Position(), 0) << "it goes on by itself";
 }
 
+TEST_F(Carousel, CanStillBeDraggedAfterItWasHiddenInTheMiddleOfAGesture) {
+  Make("loop: true");
+  Press(OnCanvas(0, 0));
+  MoveTo(OnCanvas(0, 300));
+  view->node->SetActive(false);
+  Release();
+  view->node->SetActive(true);
+  EXPECT_TRUE(view->Draggable());
+}
+
 TEST_F(Carousel, KeepsItsIndicatorInStepAndAnswersItsTaps) {
   Make("loop: false", "abc");
   const auto dots = Find<TestDots>("dots");
