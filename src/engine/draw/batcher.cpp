@@ -59,14 +59,17 @@ Batcher::Batcher(Frame& frame)
     : frame(frame), mostMixedArea(kMostMixedShare * frame.viewport.Size().x * frame.viewport.Size().y) {
   frame.vertices.clear();
   frame.batches.clear();
+  frame.enlarged.clear();
 }
 
 void Batcher::Paint(Renderer& renderer, const Node& node, const DrawList::Scope& scope, Stencil newStencil) {
   tint = renderer.Tint();
   tint.a *= scope.alpha * AlphaOf(renderer.material);
   toWindow = scope.ToWindow(node.WorldMatrix());
-  if (tint.a <= 0 || scope.scissor.IsEmpty() || toWindow.Determinant() == 0) return;
+  const float pixelsPerPx = std::sqrt(std::abs(toWindow.Determinant())) * node.artScale;
+  if (tint.a <= 0 || scope.scissor.IsEmpty() || pixelsPerPx == 0) return;
 
+  enlarges = pixelsPerPx > Texture::kHalfSizeSuffices;
   additive = renderer.material.GetShader() == Shader::Additive;
   SetState(scope.scissor, newStencil);
   if (!LooksPlain(renderer.material)) return PaintWithEffect(renderer);
@@ -98,7 +101,7 @@ void Batcher::PaintWithEffect(Renderer& renderer) {
 
 void Batcher::Mark(const SpriteMask& mask, const DrawList::Scope& scope, uint8_t bit) {
   tint = kWhite;
-  additive = false;
+  additive = enlarges = false;
   toWindow = scope.ToWindow(mask.node->WorldMatrix());
   SetState(frame.viewport, {Stencil::Use::Mark, bit});
   SetEffect({});
@@ -161,6 +164,7 @@ void Batcher::AddRectangle(const Texture* texture, const Box& box, const Box& uv
 }
 
 float Batcher::Admit(const Texture* texture, float area, bool opaque) {
+  if (enlarges && texture && std::ranges::count(frame.enlarged, texture) == 0) frame.enlarged.push_back(texture);
   if (batchIsOpen && frame.batches.back().opaque == opaque) {
     Batch& batch = frame.batches.back();
     int slot = 0;

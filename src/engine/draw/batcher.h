@@ -36,6 +36,7 @@ class Batcher final : public Painter {
   Affine toWindow;
   Color tint;
   bool additive = false;
+  bool enlarges = false;
   Box scissor;
   Stencil stencil;
   Effect effect;

@@ -5,6 +5,7 @@
 
 #include "engine/draw/batcher.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/canvas.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ bool Compositor::ComposeFrame() {
   frame.window = Screen::WindowSize();
   frame.viewport = Screen::Viewport();
   frame.background = camera ? camera->background : kNoCameraBackground;
+  isWindowSmall = Screen::Size().y <= Canvas::kHeight * Texture::kHalfSizeSuffices;
 
   list.Collect();
   Batcher batcher(frame);
@@ -49,6 +51,7 @@ bool Compositor::ComposeFrame() {
     }
     Guarded([&] { batcher.Paint(*item.renderer, *item.node, list.scopes[item.scope], stencil); });
   }
+  for (const Texture* texture : frame.enlarged) texture->Sharpen();
   frame.revision = HighestRevision(frame.batches);
   return !LookAlike(frame, former);
 }

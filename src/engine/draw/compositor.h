@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/base/module.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/frame.h"
@@ -22,11 +24,15 @@ class Compositor : public Module<Compositor> {
   /// The window has lost its picture: the next frame counts as new.
   static void Invalidate() { Get().frame.window = Vec2(0); }
 
+  /// Whether half-size pages are enough for what is shown at its usual size. Safe on any thread.
+  static bool IsWindowSmall() { return Get().isWindowSmall; }
+
  private:
   bool ComposeFrame();
   void MarkMasks(Batcher& batcher);
   uint8_t MaskBitsFor(const Renderer& renderer) const;
 
+  std::atomic<bool> isWindowSmall = true;
   DrawList list;
   Frame frame;
   Frame former;

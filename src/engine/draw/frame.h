@@ -84,6 +84,8 @@ struct Frame {
   std::vector<Vertex> vertices;
   /// Back to front, the masks before all others.
   std::vector<Batch> batches;
+  /// Those that are shown too large for a half-size copy.
+  std::vector<const Texture*> enlarged;
   /// The highest `Texture::Revision` among the batches.
   uint64_t revision = 0;
 };

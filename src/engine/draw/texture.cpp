@@ -4,7 +4,9 @@
 #include <atomic>
 
 #include "engine/app/engine.h"
+#include "engine/app/jobs.h"
 #include "engine/content/content.h"
+#include "engine/draw/compositor.h"
 
 namespace engine {
 namespace {
@@ -16,12 +18,16 @@ constexpr int kSlicePixels = 1 << 19;
 
 Graphics* Device() { return Engine::GetPlatform().graphics; }
 
+std::optional<std::string> ReadHalfSizeCopy(const std::string& path) {
+  return Engine::GetPlatform().content->Read(path.substr(0, path.rfind('.')) + ".half.webp");
+}
+
 }  // namespace
 
 void Texture::Decode() const {
   if (!Device()) return;
   const std::lock_guard lock(mutex);
-  if (stage == Stage::Unread) ReadPixels();
+  if (stage == Stage::Unread) ReadPixels(Compositor::IsWindowSmall());
 }
 
 bool Texture::UploadSome() const {
@@ -34,10 +40,36 @@ const DeviceTexture* Texture::Resident(Graphics& graphics) const {
   const std::lock_guard lock(mutex);
   if (stage == Stage::Unread) {
     stage = Stage::Broken;
-    Guarded([&] { ReadPixels(); });
+    Guarded([&] { ReadPixels(false); });
   }
   while (stage == Stage::Decoded) UploadSlice(graphics);
   return device.get();
+}
+
+void Texture::Sharpen() const {
+  const std::lock_guard lock(mutex);
+  if (!isHalfSize || stage != Stage::Resident) return;
+  if (!sharper) {
+    sharper = std::make_shared<Texture>(path);
+    const auto read = [full = sharper] {
+      const std::lock_guard lock(full->mutex);
+      full->ReadPixels(false);
+    };
+    Jobs::Run(read, [](const std::string& problem) {
+      if (!problem.empty()) Log::Write(LogLevel::Error, problem);
+    });
+    return;
+  }
+
+  const std::shared_ptr<Texture> full = sharper;
+  const std::unique_lock notBeingRead(full->mutex, std::try_to_lock);
+  if (!notBeingRead || full->stage != Stage::Decoded) return;
+  full->UploadSlice(*Device());
+  if (full->stage != Stage::Resident) return;
+  device = full->device;
+  revision = NextRevision();
+  isHalfSize = false;
+  sharper.reset();
 }
 
 uint64_t Texture::NextRevision() {
@@ -45,11 +77,13 @@ uint64_t Texture::NextRevision() {
   return ++latest;
 }
 
-void Texture::ReadPixels() const {
-  std::optional<Pixels> pixels = Pixels::FromWebp(Content::ReadFile(path));
+void Texture::ReadPixels(bool halfSuffices) const {
+  std::optional<std::string> file = halfSuffices ? ReadHalfSizeCopy(path) : std::nullopt;
+  isHalfSize = file.has_value();
+  std::optional<Pixels> pixels = Pixels::FromWebp(file ? std::move(*file) : Content::ReadFile(path));
   if (!pixels) throw ContentError(path + ": the picture is damaged");
   levels.push_back(std::move(*pixels));
-  while (levels.size() < kLevels && std::min(levels.back().width, levels.back().height) >= 2) {
+  while (levels.size() + isHalfSize < kLevels && std::min(levels.back().width, levels.back().height) >= 2) {
     levels.push_back(levels.back().Halved());
   }
   stage = Stage::Decoded;

@@ -13,8 +13,14 @@ namespace engine {
 
 /// An atlas page: a lossless WebP with premultiplied alpha in the baked content. It can be made and dropped on any
 /// thread, and costs nothing until it is decoded or first drawn.
+///
+/// For a small window, `Decode` takes the half-size copy that the bake makes of a large page: a quarter of the time and
+/// memory. The full page follows in the background if something on it is ever shown larger.
 class Texture {
  public:
+  /// Up to this many window pixels to a px of a drawing, half the size looks as good as the whole.
+  static constexpr float kHalfSizeSuffices = 0.6f;
+
   explicit Texture(std::string path) : path(std::move(path)) {}
   virtual ~Texture() = default;
 
@@ -27,6 +33,9 @@ class Texture {
   /// For drawing: does at once what is left of the two steps above. Null when that fails, which is logged once.
   virtual const DeviceTexture* Resident(Graphics& graphics) const;
 
+  /// For each frame in which it is shown larger than that: takes a step towards having the full page.
+  void Sharpen() const;
+
   /// Higher than that of every texture made or written before.
   uint64_t Revision() const { return revision; }
 
@@ -36,12 +45,12 @@ class Texture {
   static uint64_t NextRevision();
 
   mutable std::shared_ptr<DeviceTexture> device;
-  uint64_t revision = NextRevision();
+  mutable uint64_t revision = NextRevision();
 
  private:
   enum class Stage { Unread, Decoded, Resident, Broken };
 
-  void ReadPixels() const;
+  void ReadPixels(bool halfSuffices) const;
   void UploadSlice(Graphics& graphics) const;
 
   mutable std::mutex mutex;
@@ -49,6 +58,9 @@ class Texture {
   /// What the device does not have yet, largest first. The last is being uploaded.
   mutable std::vector<Pixels> levels;
   mutable int uploadedRows = 0;
+  mutable bool isHalfSize = false;
+  /// The full page on its way.
+  mutable std::shared_ptr<Texture> sharper;
 };
 
 /// White, with an alpha that is written while the game runs: a page of glyphs. It starts clear, works without a

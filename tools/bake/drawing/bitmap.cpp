@@ -31,6 +31,19 @@ Bitmap Bitmap::Crop(const Box& box) const {
   return part;
 }
 
+Bitmap Bitmap::Halved() const {
+  Bitmap half(size / 2);
+  for (Pixel p{0}; p.y < half.size.y; ++p.y) {
+    for (p.x = 0; p.x < half.size.x; ++p.x) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [&](int x, int y) { return (*this)[2 * p + Pixel(x, y)] >> shift & 0xff; };
+        half[p] |= (channel(0, 0) + channel(1, 0) + channel(0, 1) + channel(1, 1) + 2) / 4 << shift;
+      }
+    }
+  }
+  return half;
+}
+
 std::vector<Vec2> Bitmap::Outline() const {
   const int w = size.x, h = size.y;
   // How far a diagonal can be pushed in from each corner before it meets paint.

@@ -22,6 +22,8 @@ struct Bitmap {
   /// Around every pixel that is not clear; empty when all are.
   engine::Box PaintedBox() const;
   Bitmap Crop(const engine::Box& box) const;
+  /// Each pixel the mean of four.
+  Bitmap Halved() const;
   /// The same box with its clear corners cut off: at most eight points, anticlockwise as seen.
   std::vector<engine::Vec2> Outline() const;
   std::string EncodeWebp() const;

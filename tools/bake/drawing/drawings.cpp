@@ -9,8 +9,10 @@
 namespace bake {
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr int kSoftPxPerPixel = 4;
+/// A page of more pixels is also baked at half the size, which is all that a small window needs.
+constexpr size_t kLargePage = 1 << 20;
 
 /// A cut, rendered and measured in the drawing's own px.
 struct Part {
@@ -99,9 +101,11 @@ std::vector<Output> BakeDrawing(const Svg& svg, const std::string& stem) {
   std::vector<Output> outputs;
   const Box& view = svg.viewBox;
   std::string text = fmt::format("view {} {} {} {}\n", view.min.x, view.min.y, view.max.x, view.max.y);
-  for (const Bitmap& page : pages) {
-    outputs.push_back({fmt::format("{}.{}.webp", stem, outputs.size()), page.EncodeWebp()});
+  for (size_t i = 0; i < pages.size(); ++i) {
+    outputs.push_back({fmt::format("{}.{}.webp", stem, i), pages[i].EncodeWebp()});
     text += fmt::format("page {}\n", outputs.back().path);
+    if (pages[i].pixels.size() <= kLargePage) continue;
+    outputs.push_back({fmt::format("{}.{}.half.webp", stem, i), pages[i].Halved().EncodeWebp()});
   }
   int kept = 0, runs = 0;
   for (size_t i = 0; i < parts.size(); ++i) {
