@@ -7,8 +7,8 @@
 /// Adds a measurement to the bench. It runs alone, starts whatever engine it needs, and calls `Report` for its figures.
 ///
 ///     MEASUREMENT(loading) { Report("location_load_ms", Milliseconds([] { ... })); }
-#define MEASUREMENT(name)                                                            \
-  static void Measure_##name();                                                      \
+#define MEASUREMENT(name)                                                                \
+  static void Measure_##name();                                                          \
   [[maybe_unused]] static const bool added_##name = ::bench::Add(#name, Measure_##name); \
   static void Measure_##name()
 

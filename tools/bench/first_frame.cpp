@@ -33,7 +33,8 @@ double MillisecondsToPicture(std::vector<std::string> command, const fs::path& l
   const double time = Milliseconds([&] {
     engine::Require(posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0,
                     "Cannot start " + command[0]);
-    for (const auto end = std::chrono::steady_clock::now() + kPatience; !shown && std::chrono::steady_clock::now() < end;) {
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;
+         !shown && std::chrono::steady_clock::now() < end;) {
       std::this_thread::sleep_for(500us);
       shown = platform::ReadWholeFile(log).value_or("").find(kSign) != std::string::npos;
     }
@@ -50,8 +51,10 @@ MEASUREMENT(first_frame) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", false);
   std::string scratch = fs::temp_directory_path() / "dalvo-bench-XXXXXX";
   engine::Require(mkdtemp(scratch.data()), "Cannot make a temporary folder");
-  const fs::path programs = platform::ProgramFolder(), log = scratch + "/dalvo.log", settings = scratch + "/offline.yaml";
-  std::ofstream(settings) << "probe_urls: [\"http://127.0.0.1:9/\", \"http://127.0.0.1:9/\", \"http://127.0.0.1:9/\"]\n";
+  const fs::path programs = platform::ProgramFolder(), log = scratch + "/dalvo.log",
+                 settings = scratch + "/offline.yaml";
+  std::ofstream(settings)
+      << "probe_urls: [\"http://127.0.0.1:9/\", \"http://127.0.0.1:9/\", \"http://127.0.0.1:9/\"]\n";
 
   std::vector<double> game, bare;
   for (int run = 0; run < kRuns; ++run) {

@@ -37,7 +37,8 @@ class SceneSwarm : public Behaviour {
     const Box view = Camera::ViewOf({});
     node->SetPosition(view.min);
     node->SetLocalScale(view.Size().y / Swarm::kHeight);
-    const auto sprite = std::make_shared<Picture>("", &texture, Box{{0, 0}, {1, 1}}, Box::Around({}, Vec2(Swarm::kSide)));
+    const auto sprite =
+        std::make_shared<Picture>("", &texture, Box{{0, 0}, {1, 1}}, Box::Around({}, Vec2(Swarm::kSide)));
     for (int i = 0; i < Swarm::kCount; ++i) {
       const Ref<Node> child = World::Create("sprite", node);
       child->artScale = 1;

@@ -137,7 +137,7 @@ void Batcher::Quad(const Texture* texture, const std::array<Corner, 4>& corners)
   const Vec2 c = toWindow(corners[2].position), d = toWindow(corners[3].position);
   if (IsCutOff(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)))) return;
 
-  const float slot = Admit(texture, std::abs(Cross(c - a, d - b)) / 2, false);
+  const float slot = Admit(texture, std::abs(Cross(c - a, d - b)) / 2);
   const Vec2 points[] = {a, b, c, d};
   for (size_t i = 0; i < 4; ++i) {
     const Corner& corner = corners[i];
@@ -147,25 +147,22 @@ void Batcher::Quad(const Texture* texture, const std::array<Corner, 4>& corners)
 
 void Batcher::Rectangle(const Texture* texture, const Box& box, const Box& uv, Color color) {
   const uint32_t packed = Pack(color);
-  if (packed != 0) AddRectangle(texture, box, uv, packed, false);
-}
-
-void Batcher::AddRectangle(const Texture* texture, const Box& box, const Box& uv, uint32_t color, bool opaque) {
+  if (packed == 0) return;
   const Vec2 a = toWindow(box.min), across = toWindow.x * box.Size().x, up = toWindow.y * box.Size().y;
   const Vec2 b = toWindow({box.max.x, box.min.y}), c = toWindow(box.max), d = toWindow({box.min.x, box.max.y});
   if (IsCutOff(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)))) return;
 
-  const float slot = Admit(texture, std::abs(Cross(across, up)), opaque);
-  const Vertex quad[] = {{a.x, a.y, uv.min.x, uv.min.y, color, slot},
-                         {b.x, b.y, uv.max.x, uv.min.y, color, slot},
-                         {c.x, c.y, uv.max.x, uv.max.y, color, slot},
-                         {d.x, d.y, uv.min.x, uv.max.y, color, slot}};
+  const float slot = Admit(texture, std::abs(Cross(across, up)));
+  const Vertex quad[] = {{a.x, a.y, uv.min.x, uv.min.y, packed, slot},
+                         {b.x, b.y, uv.max.x, uv.min.y, packed, slot},
+                         {c.x, c.y, uv.max.x, uv.max.y, packed, slot},
+                         {d.x, d.y, uv.min.x, uv.max.y, packed, slot}};
   frame.vertices.insert(frame.vertices.end(), quad, quad + 4);
 }
 
-float Batcher::Admit(const Texture* texture, float area, bool opaque) {
+float Batcher::Admit(const Texture* texture, float area) {
   if (enlarges && texture && std::ranges::count(frame.enlarged, texture) == 0) frame.enlarged.push_back(texture);
-  if (batchIsOpen && frame.batches.back().opaque == opaque) {
+  if (batchIsOpen) {
     Batch& batch = frame.batches.back();
     int slot = 0;
     while (slot < batch.textureCount && batch.textures[slot] != texture) ++slot;
@@ -179,7 +176,7 @@ float Batcher::Admit(const Texture* texture, float area, bool opaque) {
       return static_cast<float>(slot);
     }
   }
-  frame.batches.push_back({{texture}, 1, frame.vertices.size() / 4, 1, scissor, stencil, opaque, effect});
+  frame.batches.push_back({{texture}, 1, frame.vertices.size() / 4, 1, scissor, stencil, effect});
   batchIsOpen = true;
   batchArea = area;
   return 0;

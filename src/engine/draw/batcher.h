@@ -26,9 +26,8 @@ class Batcher final : public Painter {
 
   uint32_t Pack(Color color) const;
   bool IsCutOff(Vec2 least, Vec2 most) const { return !scissor.Overlaps({least, most}); }
-  void AddRectangle(const Texture* texture, const Box& box, const Box& uv, uint32_t color, bool opaque);
   /// Counts a quad of that many pixels into the last batch or a new one, and returns its texture's slot there.
-  float Admit(const Texture* texture, float area, bool opaque);
+  float Admit(const Texture* texture, float area);
 
   Frame& frame;
 

@@ -67,8 +67,6 @@ struct Batch {
   size_t quadCount = 0;
   Box scissor;
   Stencil stencil;
-  /// Nothing shows through it, so it need not be blended.
-  bool opaque = false;
   Effect effect;
 
   bool operator==(const Batch&) const = default;

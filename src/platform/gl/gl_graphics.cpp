@@ -140,6 +140,7 @@ void GlGraphics::Draw(const Frame& frame) {
   glViewport(0, 0, static_cast<GLsizei>(frame.window.x), static_cast<GLsizei>(frame.window.y));
   Clear(frame);
   SendVertices(frame);
+  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   for (const Batch& batch : frame.batches) {
@@ -155,7 +156,6 @@ void GlGraphics::Draw(const Frame& frame) {
     Switch(GL_SCISSOR_TEST, batch.scissor.Size() != frame.window);
     SetScissor(batch.scissor);
     SetStencil(batch.stencil);
-    Switch(GL_BLEND, !batch.opaque);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quadCount), GL_UNSIGNED_INT,
                    AtOffset(6 * batch.firstQuad * sizeof(GLuint)));
   }

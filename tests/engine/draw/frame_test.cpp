@@ -62,6 +62,53 @@ TEST_F(Frames, ADamagedPictureIsReportedOnce) {
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{"torn.webp: the picture is damaged"});
 }
 
+/// Keeps count of what it is sent.
+struct CountingGraphics : Graphics {
+  struct Counted : DeviceTexture {
+    void WriteRows(int level, int first, int count, const uint8_t*) override { missing -= level == 0 ? count : 0; }
+    int width = 0, missing = 0;
+  };
+
+  std::shared_ptr<DeviceTexture> CreateTexture(const TextureShape& shape) override {
+    const auto texture = std::make_shared<Counted>();
+    texture->width = shape.width;
+    texture->missing = shape.height;
+    made.push_back(texture);
+    return texture;
+  }
+  void Draw(const Frame&) override {}
+
+  std::vector<std::weak_ptr<Counted>> made;
+};
+
+TEST_F(Frames, ALargePageLoadsAtHalfSizeUntilItIsEnlargedAndIsReleasedWithItsObject) {
+  CountingGraphics graphics;
+  Platform ports = machine.Ports();
+  ports.graphics = &graphics;
+  engine.reset();
+  engine = std::make_unique<Engine>(ports);
+
+  const Ref<Node> wall = Load("Wall: {picture: 'test_card#wall'}");
+  const Texture& page = *wall->Get<SpriteRenderer>()->sprite->texture;
+  page.Decode();
+  while (!page.UploadSome()) continue;
+  const int halfWidth = graphics.made.at(0).lock()->width;
+  EXPECT_TRUE(engine->Draw());
+  EXPECT_FALSE(WaitUntil([&] { return engine->Draw(); }, 1));
+
+  wall->SetLocalScale(2);
+  EXPECT_TRUE(engine->Draw());
+  EXPECT_TRUE(WaitUntil([&] { return engine->Draw(); }, 1)) << "The sharper page must be shown";
+  EXPECT_TRUE(graphics.made.at(0).expired());
+  EXPECT_EQ(graphics.made.at(1).lock()->width, 2 * halfWidth);
+  EXPECT_EQ(graphics.made.at(1).lock()->missing, 0);
+
+  wall->Destroy();
+  Step(2);
+  EXPECT_TRUE(graphics.made.at(1).expired());
+  Restart();
+}
+
 TEST_F(Frames, ParticlesLiveOutTheirTimeAndLeaveTheGamesChanceAlone) {
   const uint64_t firstNumber = Random::Next();
   Restart();

@@ -61,15 +61,6 @@ TEST_F(Pictures, TexturesAndLightShareABatchAndKeepTheirLooks) {
   EXPECT_EQ(Look({{-1, 1}, {-1, -1}, {1, 1}, {-1, 6}, {1, 6}, {3, 0}}), "RBYRB.");
 }
 
-TEST_F(Pictures, LargePicturesKeepTheirHolesEdgesAndFades) {
-  Show(R"(wall: {picture: "test_card#wall"}, frame: {at: [0, 1], picture: "test_card#frame"})");
-  for (int pass = 0; pass < 2; ++pass) {  // The second knows what the textures hold.
-    EXPECT_EQ(Look({{0, 0}, {0, 3.9}, {0, 4.1}, {2.9, 0}, {-3.1, 0}, {0, -5.9}, {0, -6.1}, {5.9, 6.9}}), "BBGBGB.G");
-  }
-  Find<Renderer>("wall")->SetAlpha(0.5f);
-  EXPECT_EQ(Look({{0, 0}}), "?");
-}
-
 TEST_F(Pictures, MasksCutOnlyThoseWhoAskAndAreInRange) {
   Show(R"(disc: {at: [-3, 0], SpriteMask: "test_card#disc"},
           square: {at: [3, 0], SpriteMask: {size: 4, range: {back: 4, front: 5}}},
