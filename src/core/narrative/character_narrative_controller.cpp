@@ -1,0 +1,91 @@
+#include "core/narrative/character_narrative_controller.h"
+
+#include "core/narrative/panels/character_narrative_animation.h"
+#include "core/sound/sound_manager.h"
+
+namespace core {
+namespace {
+
+constexpr std::string_view kNoSkin = "Character skin is not set";
+
+}  // namespace
+
+CharacterNarrativeController::CharacterNarrativeController(Ref<ICharacterNarrative> characterNarrative,
+                                                           Ref<ICharacterNarrative> characterNarrativeScrollable,
+                                                           std::vector<Ref<CharacterNarrativeAnimation>> charAnims)
+    : characterNarrative(characterNarrative),
+      characterNarrativeScrollable(characterNarrativeScrollable),
+      charAnims(std::move(charAnims)) {
+  for (const auto& panel : {characterNarrative, characterNarrativeScrollable}) {
+    panel->OnIdleAnimShow.Add(this, &CharacterNarrativeController::CharOnIdleAnimShow);
+    panel->OnSpeakingAnimShow.Add(this, &CharacterNarrativeController::CharOnSpeakingAnimShow);
+    panel->OnNarrativeHide.Add(this, &CharacterNarrativeController::OnCharacterNarrativeHide);
+  }
+  for (const auto& portrait : this->charAnims) portrait->node->SetActive(false);
+}
+
+void CharacterNarrativeController::ShowDialog(Narrative narrative, bool isLeft, Action closeCallbackAction) {
+  Open(narrative, isLeft).ShowDialog(narrative, isLeft, Closing(closeCallbackAction, true));
+}
+
+void CharacterNarrativeController::ShowMonolog(Narrative narrative, Action closeCallbackAction) {
+  Open(narrative, true).ShowMonolog(narrative, Closing(closeCallbackAction, true));
+}
+
+Routine CharacterNarrativeController::ShowDialogWaitForClose(Narrative narrative, bool isLeft,
+                                                             Action closeCallbackAction) {
+  co_await Open(narrative, isLeft).ShowDialogWaitForClose(narrative, isLeft, Closing(closeCallbackAction, false));
+  if (!isLineOpen) SoundManager::ResetToOriginBgMusicVolume();
+}
+
+Routine CharacterNarrativeController::ShowMonologWaitForClose(Narrative narrative, Action closeCallbackAction) {
+  co_await Open(narrative, true).ShowMonologWaitForClose(narrative, Closing(closeCallbackAction, false));
+  if (!isLineOpen) SoundManager::ResetToOriginBgMusicVolume();
+}
+
+void CharacterNarrativeController::SetSkin(CharacterSkin characterSkin) {
+  skin = characterSkin;
+  const auto match = std::ranges::find_if(
+      charAnims, [&](const auto& portrait) { return std::ranges::count(portrait->Skins(), skin) > 0; });
+  if (match != charAnims.end()) currentCharacterAnim = *match;
+  if (currentCharacterAnim) currentCharacterAnim->ApplySkin(skin);
+}
+
+ICharacterNarrative& CharacterNarrativeController::Open(const Narrative& narrative, bool isLeft) {
+  SoundManager::ReduceLocationBgMusicVolume();
+  isShowingOnLeftSide = isLeft;
+  isLineOpen = true;
+  return narrative.VoiceOver ? *characterNarrativeScrollable : *characterNarrative;
+}
+
+Action CharacterNarrativeController::Closing(Action then, bool restoresMusic) {
+  return {this, [this, then, restoresMusic] {
+            isLineOpen = false;
+            if (restoresMusic) SoundManager::ResetToOriginBgMusicVolume();
+            then();
+          }};
+}
+
+void CharacterNarrativeController::CharOnIdleAnimShow() {
+  Require(bool(currentCharacterAnim), kNoSkin);
+  HideCurrentCharacterAnim();
+  currentCharacterAnim->PlayIdleAnim(isShowingOnLeftSide);
+}
+
+void CharacterNarrativeController::CharOnSpeakingAnimShow() {
+  Require(bool(currentCharacterAnim), kNoSkin);
+  HideCurrentCharacterAnim();
+  currentCharacterAnim->PlaySpeakAnim(isShowingOnLeftSide);
+}
+
+void CharacterNarrativeController::OnCharacterNarrativeHide() {
+  // A panel reports this after its close callback, which may have shown the next line already.
+  if (!isLineOpen) HideCurrentCharacterAnim();
+}
+
+void CharacterNarrativeController::HideCurrentCharacterAnim() {
+  // All of them: the skin may have changed while a line was open.
+  for (const auto& portrait : charAnims) portrait->node->SetActive(false);
+}
+
+}  // namespace core
