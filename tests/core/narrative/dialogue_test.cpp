@@ -24,7 +24,7 @@ constexpr const char* kStage = R"(
 stage:
   children:
     panels: {use: NarrativePanels}
-    cloud: {use: speech_cloud, tail: RightDown, Rect: {at: [1, 3], size: [7.6, 3]}}
+    cloud: {use: speech_cloud, tail: RightDown, at: [1, 3], size: [7.6, 3]}
 )";
 
 const std::string kFirstPage = "¿Qué habrá sido de mi <color=#a82a35>cartera</color>, señora Muñoz?";

@@ -19,6 +19,7 @@ void NarrativeCloud::Describe(Type<NarrativeCloud>& type) {
   type.Handler("OverallColliderClicked", &NarrativeCloud::OverallColliderClicked);
   type.Handler("CloseNarrative", &NarrativeCloud::CloseNarrative);
   type.Handler("EnableInteraction", &NarrativeCloud::EnableInteraction);
+  type.Check([](NarrativeCloud& self) { Require(!self.node->box.IsEmpty(), "A cloud needs a mark or a size"); });
 }
 REGISTER_COMPONENT(NarrativeCloud);
 

@@ -51,7 +51,8 @@ void CharacterNarrative::OnPartTypingFinished(const std::string& partMessage) {
   current.message->SetText(partMessage);
   current.arrow->node->SetActive(true);
   RestArrow();
-  arrowBounce = tween::AnchoredMoveY(current.arrow, current.arrowOriginY - 6, 0.28f).Delay(0.3f).Loops(-1, LoopType::Yoyo);
+  arrowBounce =
+      tween::AnchoredMoveY(current.arrow, current.arrowOriginY - 6, 0.28f).Delay(0.3f).Loops(-1, LoopType::Yoyo);
 }
 
 void CharacterNarrative::OnTypingOver() {

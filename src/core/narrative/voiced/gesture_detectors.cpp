@@ -18,12 +18,12 @@ Vec2 NarrativeCloudGestureDetector::Pointer() const { return ScreenToView(Camera
 void NarrativeCloudGestureDetector::OnPointerDown() {
   pressedAt = Pointer();
   hasDragged = false;
-  if (listener) listener->TouchedDown(pressedAt);
+  if (listener) listener->TouchedDown(node->WorldToLocal(pressedAt));
 }
 
 void NarrativeCloudGestureDetector::OnPointerHeld() {
   hasDragged |= glm::distance(Pointer(), pressedAt) > kLongestTap;
-  if (listener) listener->Dragged(Pointer());
+  if (listener) listener->Dragged(node->WorldToLocal(Pointer()));
 }
 
 void NarrativeCloudGestureDetector::OnPointerUp() {

@@ -7,7 +7,7 @@
 
 namespace core {
 
-/// Points are in the units that the text is laid out in, so that it keeps up with the finger.
+/// Points are local to the detector, which shares the text's units, so that the text keeps up with the finger.
 class INarrativeScrollGestureEventsHandler {
  public:
   virtual ~INarrativeScrollGestureEventsHandler() = default;
