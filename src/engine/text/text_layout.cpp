@@ -81,7 +81,9 @@ TextLayout::TextLayout(const ShapedText& text, const TextStyle& style, const Box
   lineCount = extent.lines;
   baseline = (pitch - text.capHeight * em) / 2;
 
-  float top = box.max.y - (room.y - lineCount * pitch) * Share(style.verticalAlign);
+  const float spare = room.y - lineCount * pitch;
+  const bool runsOver = overflows && lineCount > 1 && room.y > 0 && spare < 0;
+  float top = box.max.y - (runsOver ? 0 : spare * Share(style.verticalAlign));
   bounds = {{leftOf(extent.width), top - lineCount * pitch}, {leftOf(extent.width) + extent.width * em, top}};
   ForEachLine(text, wrapWidth, [&](const TextLine& line) {
     float x = leftOf(line.width);

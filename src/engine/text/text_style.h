@@ -23,6 +23,7 @@ struct TextStyle {
   /// The height of a line, in sizes.
   float lineHeight = 1.2f;
   TextAlign align = TextAlign::Center;
+  /// More lines than the box holds always start at its top.
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
 
   bool operator==(const TextStyle&) const = default;

@@ -130,6 +130,18 @@ TEST_F(Labels, FollowsTheLanguageWhichIsRemembered) {
   EXPECT_EQ(Locale::Selected().code, "es");
 }
 
+TEST_F(Labels, AFullAtlasStartsAfreshButNeverWithinAFrame) {
+  const Typeface* face = &Fonts::Face(Font(), true);
+  const uint32_t glyph = face->Shape(U"W", 0, 1, false).at(0).id;
+  const auto find = [&](int size) { return Fonts::Atlas().Find({face, glyph, size, 0}); };
+  const GlyphAtlas::Image first = find(40);
+  for (int size = 200; size < 320; ++size) ASSERT_LE(find(size).uv.min.y, 1);
+  EXPECT_EQ(find(40).uv, first.uv);
+  EXPECT_NE(find(319).texture, first.texture);
+  Step();
+  EXPECT_EQ(find(319).texture, first.texture);
+}
+
 TEST_F(Labels, ABrokenTextIsReportedAtLoad) {
   const std::pair<const char*, const char*> cases[] = {{"{text: noSuchText}", "noSuchText"},
                                                        {"{text: {en: Hello}}", "\"es\""},

@@ -26,7 +26,7 @@ bool AutoScroll::Reach(int character) {
   if (!scrollInited) InitScroll();
   const float hidden = textNeedToScrollYPos - (targetY + labelText->CharacterBox(character).min.y);
   // The very bottom of a line is blank, so a sliver of it may stay out of view.
-  const float lines = std::ceil(hidden / symbolHeight - 0.02f);
+  const float lines = std::ceil(hidden / symbolHeight - 0.1f);
   if (!(lines > 0)) return false;
   targetY += lines * symbolHeight;
   return true;
