@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/text/label.h"
+#include "game/game_base.h"
+
+namespace game {
+
+/// Disables a free-coins button during the cooldown, and shows the time left on it. The template `rewarded_cooldown`
+/// adds it, with its dial, to any button.
+class RewardedAdButton : public Behaviour {
+ public:
+  static void Describe(Type<RewardedAdButton>& type);
+
+  void Init();
+
+ private:
+  void OnEnabled() override { Init(); }
+  void OnFirstFrame() override;
+  void OnDisabled() override;
+
+  void Refresh();
+  void ShowTime(int secondsLeft);
+
+  Ref<Image> progressImage;
+  Ref<Label> timerText;
+  Ref<Node> timerBg;
+  Ref<Button> button;
+  Tween emptying;
+};
+
+}  // namespace game
