@@ -1,6 +1,7 @@
 #include "bake/drawing/drawings.h"
 
 #include "bake/drawing/atlas.h"
+#include "bake/drawing/cuts.h"
 #include "bake/files.h"
 #include "bake/oven.h"
 #include "engine/draw/drawing.h"
@@ -87,6 +88,23 @@ TEST_F(DrawingsTest, EachMistakeGivesOneMessageWithItsLine) {
     ASSERT_EQ(problems.size(), 1u) << body;
     EXPECT_TRUE(problems[0].starts_with("a.svg:2: ") && problems[0].find(expected) != std::string::npos) << problems[0];
   }
+}
+
+TEST(Ink, WobblesAndKeepsItsPlaceAmongPlainShapes) {
+  const bake::Svg svg{.root = bake::ParseXml(R"svg(<svg><g transform="translate(0 10)">
+      <rect width="200" height="60" fill="#f00"/>
+      <rect class="ink" x="-20" y="20" width="240" height="40" fill="#0f0"/>
+      <rect y="40" width="200" height="20" fill="#00f" opacity=".2"/></g></svg>)svg", "a.svg"),
+                      .viewBox = {{0, 0}, {200, 70}}};
+  const bake::Bitmap picture = bake::Render(svg, bake::CutUp(svg).at(0).paint, svg.viewBox, 1)->bitmap;
+  std::set<uint32_t> alongTheEdge;
+  for (int x = 0; x < 200; ++x) {
+    EXPECT_EQ((picture[{x, 10}]), 0xffff0000);
+    EXPECT_EQ((picture[{x, 30}]), 0xff00ff00);
+    EXPECT_EQ((picture[{x, 50}]), 0xff00cc33);
+    alongTheEdge.insert(picture[{x, 20}]);
+  }
+  EXPECT_GT(alongTheEdge.size(), 10u);
 }
 
 TEST(Atlas, TilesKeepApartAndSpillOntoAnotherPage) {

@@ -35,6 +35,11 @@ TEST_F(RigTest, BonesFollowTheirParentsAndHoldTheLastPose) {
   EXPECT_AT(rig->BonePosition("hook"), 3, 2);
 }
 
+TEST_F(RigTest, APxIsAUnitUnderACanvas) {
+  Load("ui: {Canvas: {}, children: {crane: {Rig: crane}}}");
+  EXPECT_AT(Find<Rig>("crane")->LocalBounds().max, 210, 210);
+}
+
 TEST_F(RigTest, CrossFadesAndLaysHigherTracksOverLowerOnes) {
   const Ref<Rig> rig = LoadCrane();
   rig->Play("lift");

@@ -44,6 +44,18 @@ Bitmap Bitmap::Halved() const {
   return half;
 }
 
+void Bitmap::Cover(const Bitmap& other, Pixel at) {
+  for (Pixel p{0}; p.y < other.size.y; ++p.y) {
+    for (p.x = 0; p.x < other.size.x; ++p.x) {
+      uint32_t& under = (*this)[at + p];
+      const uint32_t left = 255 - other.Alpha(p);
+      uint32_t through = 0;
+      for (const int shift : {0, 8, 16, 24}) through |= ((under >> shift & 255) * left + 127) / 255 << shift;
+      under = other[p] + through;
+    }
+  }
+}
+
 std::vector<Vec2> Bitmap::Outline() const {
   const int w = size.x, h = size.y;
   // How far a diagonal can be pushed in from each corner before it meets paint.

@@ -24,7 +24,9 @@ struct Bitmap {
   Bitmap Crop(const engine::Box& box) const;
   /// Each pixel the mean of four.
   Bitmap Halved() const;
-  /// The same box with its clear corners cut off: at most eight points, anticlockwise as seen.
+  /// Lays another over it, which must fit.
+  void Cover(const Bitmap& other, Pixel at);
+  /// The painted box with its clear corners cut off: at most eight points, anticlockwise as seen.
   std::vector<engine::Vec2> Outline() const;
   std::string EncodeWebp() const;
 

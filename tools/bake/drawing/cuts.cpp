@@ -20,6 +20,19 @@ bool HoldsObjects(const Element& element) {
          });
 }
 
+/// Whether a group has ink inside, and looks the same when that is painted apart from the rest.
+bool HoldsInk(const Element& element) {
+  if (element.tag != "g" || element.HasClass("ink")) return false;
+  for (const char* joint : {"opacity", "mask", "filter", "style"}) {
+    if (element.attributes.contains(joint)) return false;
+  }
+  for (const char* translucent : {"shade", "shine", "blush"}) {
+    if (element.HasClass(translucent)) return false;
+  }
+  return std::ranges::any_of(element.children,
+                             [](const Element& child) { return child.HasClass("ink") || HoldsInk(child); });
+}
+
 class Cutter {
  public:
   /// What the groups round an element hand down to it.
@@ -36,9 +49,8 @@ class Cutter {
     }
   }
 
-  /// Closes the groups that are still open in each cut's paint.
   std::vector<Cut> Finish() {
-    for (size_t i = 0; i < cuts.size(); ++i) Enter(cuts[i].paint, open[i], {});
+    for (size_t i = 0; i < cuts.size(); ++i) EndLayer(i);
     return std::move(cuts);
   }
 
@@ -52,11 +64,9 @@ class Cutter {
     if (IsObject(element)) {
       run = -1;
       context = {.owner = Add(element, context), .groups = context.groups};
-      if (!HoldsObjects(element)) return Paint(element, context);
-    } else if (!HoldsObjects(element)) {
-      // Nothing could ever show what is off and has no name.
-      if (context.active) Paint(element, context);
-      return;
+    }
+    if (!HoldsObjects(element) && !HoldsInk(element)) {
+      return Paint(element, context);
     }
     context.groups.push_back(&element);
     VisitChildren(element, context);
@@ -84,13 +94,26 @@ class Cutter {
   }
 
   void Paint(const Element& element, const Context& context) {
+    // Nothing could ever show what is off and has no name.
+    if (!context.active) return;
     if (context.owner < 0 && (run < 0 || cuts[run].soft != context.soft)) {
       run = Add(element, context);
       cuts[run].isRun = true;
     }
     const int target = context.owner < 0 ? run : context.owner;
-    Enter(cuts[target].paint, open[target], context.groups);
-    cuts[target].paint += element.Markup();
+    const auto isInk = [](const Element* group) { return group->HasClass("ink"); };
+    const bool inked = !cuts[target].soft && (isInk(&element) || std::ranges::any_of(context.groups, isInk));
+    std::vector<Layer>& layers = cuts[target].paint;
+    if (layers.empty() || layers.back().inked != inked) {
+      EndLayer(target);
+      layers.push_back({.inked = inked});
+    }
+    Enter(layers.back().markup, open[target], context.groups);
+    layers.back().markup += element.Markup();
+  }
+
+  void EndLayer(int cut) {
+    if (!cuts[cut].paint.empty()) Enter(cuts[cut].paint.back().markup, open[cut], {});
   }
 
   /// Writes the tags that lead from inside the groups `from` to inside the groups `to`.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/drawing/svg.h"
+#include "bake/drawing/render.h"
 
 namespace bake {
 
@@ -13,7 +13,8 @@ struct Cut {
   bool active = true;
   bool soft = false;
   /// Each is empty when there is none, and otherwise wrapped in the groups that it stands in.
-  std::string paint, mark, hit;
+  std::vector<Layer> paint;
+  std::string mark, hit;
 };
 
 /// Takes a drawing apart as content/FORMAT.md describes: back to front, parents first.

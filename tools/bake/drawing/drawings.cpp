@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "bake/drawing/atlas.h"
 #include "bake/drawing/cuts.h"
 #include "bake/drawing/render.h"
@@ -9,7 +11,7 @@
 namespace bake {
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 constexpr int kSoftPxPerPixel = 4;
 /// A page of more pixels is also baked at half the size, which is all that a small window needs.
 constexpr size_t kLargePage = 1 << 20;
@@ -55,9 +57,10 @@ void Settle(const std::vector<Cut>& cuts, std::vector<Part>& parts) {
     const auto pivot = cut.isRun ? std::vector<float>() : cut.element->Numbers("data-pivot", 2);
     if (!part.box) part.box = part.hit;
     // An empty group with a pivot is a joint.
-    if (!part.box && cut.paint.empty() && !pivot.empty()) part.box = Box::Around({pivot[0], pivot[1]}, Vec2(0));
+    const bool isEmpty = std::ranges::none_of(cut.element->children, IsDrawn);
+    if (!part.box && isEmpty && !pivot.empty()) part.box = Box::Around({pivot[0], pivot[1]}, Vec2(0));
     if (!part.box && cut.isRun) continue;
-    if (!part.box) Fail(cut, "paints nothing; a filter or the class \"ink\" needs shapes with both width and height");
+    if (!part.box) Fail(cut, "paints nothing; a filter needs shapes with both width and height");
     part.pivot = pivot.empty() ? part.box->Centre() : Vec2(pivot[0], pivot[1]);
 
     if (cut.parent < 0 || parts[cut.parent].rendering) continue;

@@ -5,15 +5,17 @@
 
 #include <memory>
 
+#include "bake/drawing/wobble.h"
+
 namespace bake {
 namespace {
 
 /// Room for the usual wobble round a measured picture, in px. Blurs and shadows may need several tries with more.
 constexpr float kWobbleMargin = 8;
 constexpr float kFilterMargin = 64;
-constexpr float kWobbleReach = 8;
 
 constexpr std::string_view kForPainting = ".bake-strut{fill:none;stroke:none}";
+constexpr std::string_view kForInking = ".bake-strut{fill:none;stroke:none}.ink{filter:none}";
 // Measuring would run the filters, and leave them out of the answer all the same.
 constexpr std::string_view kForMeasuring = "*{filter:none!important}.bake-strut{display:none}";
 
@@ -57,8 +59,8 @@ Extents Measure(const Svg& svg, const std::string& markup) {
   return {toBox(ink), toBox(shapes)};
 }
 
-Bitmap Paint(const Svg& svg, const std::string& markup, const Box& window, int pxPerPixel) {
-  const Handle handle = Open(svg, markup, window, kForPainting);
+Bitmap Paint(const Svg& svg, const Layer& layer, const Box& window, int pxPerPixel) {
+  const Handle handle = Open(svg, layer.markup, window, layer.inked ? kForInking : kForPainting);
   Bitmap bitmap(Pixel(window.Size()) / pxPerPixel);
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
@@ -69,12 +71,11 @@ Bitmap Paint(const Svg& svg, const std::string& markup, const Box& window, int p
   g_autoptr(GError) error = nullptr;
   Check(rsvg_handle_render_document(handle.get(), pen.get(), &view, &error), error);
   cairo_surface_flush(surface.get());
-  return bitmap;
+  return layer.inked ? Wobble(bitmap, window.min) : bitmap;
 }
 
-}  // namespace
-
-std::optional<Rendering> Render(const Svg& svg, const std::string& markup, const Box& limit, int pxPerPixel) {
+std::optional<Rendering> RenderLayer(const Svg& svg, const Layer& layer, const Box& limit, int pxPerPixel) {
+  const std::string& markup = layer.markup;
   const Box ink = Measure(svg, markup).ink;
   if (ink.IsEmpty()) return std::nullopt;
   const float step = pxPerPixel;
@@ -85,9 +86,9 @@ std::optional<Rendering> Render(const Svg& svg, const std::string& markup, const
     const Box window = onGrid({glm::max(ink.min - margin, limit.min), glm::min(ink.max + margin, limit.max)});
     if (window.IsEmpty()) return std::nullopt;
     // The wobble fetches pixels from beyond the window, and would fray what the limit cuts through.
-    const Box outer{window.min - kWobbleReach, window.max + kWobbleReach};
+    const Box outer{window.min - kWobbleMargin, window.max + kWobbleMargin};
     const Bitmap bitmap =
-        Paint(svg, markup, outer, pxPerPixel).Crop({(window.min - outer.min) / step, (window.max - outer.min) / step});
+        Paint(svg, layer, outer, pxPerPixel).Crop({(window.min - outer.min) / step, (window.max - outer.min) / step});
     const Box painted = bitmap.PaintedBox();
     if (painted.IsEmpty()) return std::nullopt;
 
@@ -98,6 +99,21 @@ std::optional<Rendering> Render(const Svg& svg, const std::string& markup, const
     };
     if (!cutShort(0) && !cutShort(1)) return Rendering{bitmap.Crop(painted), box};
   }
+}
+
+}  // namespace
+
+std::optional<Rendering> Render(const Svg& svg, std::span<const Layer> layers, const Box& limit, int pxPerPixel) {
+  std::vector<Rendering> painted;
+  for (const Layer& layer : layers) {
+    if (auto rendering = RenderLayer(svg, layer, limit, pxPerPixel)) painted.push_back(std::move(*rendering));
+  }
+  if (painted.empty()) return std::nullopt;
+  Box box = painted.front().box;
+  for (const Rendering& one : painted) box = {glm::min(box.min, one.box.min), glm::max(box.max, one.box.max)};
+  Rendering whole{Bitmap(Pixel(box.Size()) / pxPerPixel), box};
+  for (const Rendering& one : painted) whole.bitmap.Cover(one.bitmap, Pixel(one.box.min - box.min) / pxPerPixel);
+  return whole;
 }
 
 Box MeasureMark(const Svg& svg, const std::string& markup) { return Measure(svg, markup).shapes; }

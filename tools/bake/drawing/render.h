@@ -1,11 +1,19 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "bake/drawing/bitmap.h"
 #include "bake/drawing/svg.h"
 
 namespace bake {
+
+/// Markup that is painted in one go.
+struct Layer {
+  std::string markup;
+  /// All of it is of the class "ink", and is given its wobble afterwards.
+  bool inked = false;
+};
 
 /// Trimmed to what is painted.
 struct Rendering {
@@ -14,8 +22,8 @@ struct Rendering {
   Box box;
 };
 
-/// Paints some of a drawing's markup, as far as it lies within `limit`. Nothing when every pixel is clear.
-std::optional<Rendering> Render(const Svg& svg, const std::string& markup, const Box& limit, int pxPerPixel);
+/// Paints layers of a drawing, back to front, as far as they lie within `limit`. Nothing when every pixel is clear.
+std::optional<Rendering> Render(const Svg& svg, std::span<const Layer> layers, const Box& limit, int pxPerPixel);
 
 /// Around the shapes themselves, without their strokes.
 Box MeasureMark(const Svg& svg, const std::string& markup);
