@@ -94,7 +94,8 @@ TEST(Ink, WobblesAndKeepsItsPlaceAmongPlainShapes) {
   const bake::Svg svg{.root = bake::ParseXml(R"svg(<svg><g transform="translate(0 10)">
       <rect width="200" height="60" fill="#f00"/>
       <rect class="ink" x="-20" y="20" width="240" height="40" fill="#0f0"/>
-      <rect y="40" width="200" height="20" fill="#00f" opacity=".2"/></g></svg>)svg", "a.svg"),
+      <rect y="40" width="200" height="20" fill="#00f" opacity=".2"/></g></svg>)svg",
+                                             "a.svg"),
                       .viewBox = {{0, 0}, {200, 70}}};
   const bake::Bitmap picture = bake::Render(svg, bake::CutUp(svg).at(0).paint, svg.viewBox, 1)->bitmap;
   std::set<uint32_t> alongTheEdge;

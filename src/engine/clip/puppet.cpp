@@ -3,6 +3,7 @@
 #include "engine/base/error.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 void ShowPicture(const Node& node, const Sprite& sprite) {
   if (const auto renderer = node.Get<SpriteRenderer>()) {
     renderer->sprite = sprite;
+  } else if (const auto image = node.Get<Image>()) {
+    image->sprite = sprite;
   } else {
     throw Error(node.Path() + " has no picture for a clip to change");
   }

@@ -50,7 +50,7 @@ class Cutter {
   }
 
   std::vector<Cut> Finish() {
-    for (size_t i = 0; i < cuts.size(); ++i) EndLayer(i);
+    for (size_t i = 0; i < cuts.size(); ++i) EndCoat(i);
     return std::move(cuts);
   }
 
@@ -103,16 +103,16 @@ class Cutter {
     const int target = context.owner < 0 ? run : context.owner;
     const auto isInk = [](const Element* group) { return group->HasClass("ink"); };
     const bool inked = !cuts[target].soft && (isInk(&element) || std::ranges::any_of(context.groups, isInk));
-    std::vector<Layer>& layers = cuts[target].paint;
-    if (layers.empty() || layers.back().inked != inked) {
-      EndLayer(target);
-      layers.push_back({.inked = inked});
+    std::vector<Coat>& coats = cuts[target].paint;
+    if (coats.empty() || coats.back().inked != inked) {
+      EndCoat(target);
+      coats.push_back({.inked = inked});
     }
-    Enter(layers.back().markup, open[target], context.groups);
-    layers.back().markup += element.Markup();
+    Enter(coats.back().markup, open[target], context.groups);
+    coats.back().markup += element.Markup();
   }
 
-  void EndLayer(int cut) {
+  void EndCoat(int cut) {
     if (!cuts[cut].paint.empty()) Enter(cuts[cut].paint.back().markup, open[cut], {});
   }
 

@@ -13,7 +13,7 @@ struct Cut {
   bool active = true;
   bool soft = false;
   /// Each is empty when there is none, and otherwise wrapped in the groups that it stands in.
-  std::vector<Layer> paint;
+  std::vector<Coat> paint;
   std::string mark, hit;
 };
 

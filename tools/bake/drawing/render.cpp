@@ -59,8 +59,8 @@ Extents Measure(const Svg& svg, const std::string& markup) {
   return {toBox(ink), toBox(shapes)};
 }
 
-Bitmap Paint(const Svg& svg, const Layer& layer, const Box& window, int pxPerPixel) {
-  const Handle handle = Open(svg, layer.markup, window, layer.inked ? kForInking : kForPainting);
+Bitmap Paint(const Svg& svg, const Coat& coat, const Box& window, int pxPerPixel) {
+  const Handle handle = Open(svg, coat.markup, window, coat.inked ? kForInking : kForPainting);
   Bitmap bitmap(Pixel(window.Size()) / pxPerPixel);
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
@@ -71,11 +71,11 @@ Bitmap Paint(const Svg& svg, const Layer& layer, const Box& window, int pxPerPix
   g_autoptr(GError) error = nullptr;
   Check(rsvg_handle_render_document(handle.get(), pen.get(), &view, &error), error);
   cairo_surface_flush(surface.get());
-  return layer.inked ? Wobble(bitmap, window.min) : bitmap;
+  return coat.inked ? Wobble(bitmap, window.min) : bitmap;
 }
 
-std::optional<Rendering> RenderLayer(const Svg& svg, const Layer& layer, const Box& limit, int pxPerPixel) {
-  const std::string& markup = layer.markup;
+std::optional<Rendering> RenderCoat(const Svg& svg, const Coat& coat, const Box& limit, int pxPerPixel) {
+  const std::string& markup = coat.markup;
   const Box ink = Measure(svg, markup).ink;
   if (ink.IsEmpty()) return std::nullopt;
   const float step = pxPerPixel;
@@ -88,7 +88,7 @@ std::optional<Rendering> RenderLayer(const Svg& svg, const Layer& layer, const B
     // The wobble fetches pixels from beyond the window, and would fray what the limit cuts through.
     const Box outer{window.min - kWobbleMargin, window.max + kWobbleMargin};
     const Bitmap bitmap =
-        Paint(svg, layer, outer, pxPerPixel).Crop({(window.min - outer.min) / step, (window.max - outer.min) / step});
+        Paint(svg, coat, outer, pxPerPixel).Crop({(window.min - outer.min) / step, (window.max - outer.min) / step});
     const Box painted = bitmap.PaintedBox();
     if (painted.IsEmpty()) return std::nullopt;
 
@@ -103,10 +103,10 @@ std::optional<Rendering> RenderLayer(const Svg& svg, const Layer& layer, const B
 
 }  // namespace
 
-std::optional<Rendering> Render(const Svg& svg, std::span<const Layer> layers, const Box& limit, int pxPerPixel) {
+std::optional<Rendering> Render(const Svg& svg, std::span<const Coat> coats, const Box& limit, int pxPerPixel) {
   std::vector<Rendering> painted;
-  for (const Layer& layer : layers) {
-    if (auto rendering = RenderLayer(svg, layer, limit, pxPerPixel)) painted.push_back(std::move(*rendering));
+  for (const Coat& coat : coats) {
+    if (auto rendering = RenderCoat(svg, coat, limit, pxPerPixel)) painted.push_back(std::move(*rendering));
   }
   if (painted.empty()) return std::nullopt;
   Box box = painted.front().box;

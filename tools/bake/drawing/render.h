@@ -9,7 +9,7 @@
 namespace bake {
 
 /// Markup that is painted in one go.
-struct Layer {
+struct Coat {
   std::string markup;
   /// All of it is of the class "ink", and is given its wobble afterwards.
   bool inked = false;
@@ -22,8 +22,8 @@ struct Rendering {
   Box box;
 };
 
-/// Paints layers of a drawing, back to front, as far as they lie within `limit`. Nothing when every pixel is clear.
-std::optional<Rendering> Render(const Svg& svg, std::span<const Layer> layers, const Box& limit, int pxPerPixel);
+/// Paints coats of a drawing, back to front, as far as they lie within `limit`. Nothing when every pixel is clear.
+std::optional<Rendering> Render(const Svg& svg, std::span<const Coat> coats, const Box& limit, int pxPerPixel);
 
 /// Around the shapes themselves, without their strokes.
 Box MeasureMark(const Svg& svg, const std::string& markup);
