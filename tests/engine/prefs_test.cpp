@@ -61,6 +61,31 @@ TEST_F(PrefsTest, PauseAndQuitSaveWhatTheirListenersWrite) {
   EXPECT_EQ(Both(), 2);
 }
 
+TEST_F(PrefsTest, ASlowWriteHoldsUpNoFrameAndNeverUndoesALaterSave) {
+  struct SlowWorkers : Workers {
+    void Run(std::function<void()> work) override { queue.push_back(std::move(work)); }
+    void Drain() override {
+      std::ranges::for_each(std::exchange(queue, {}), [](const auto& work) { work(); });
+    }
+    std::vector<std::function<void()>> queue;
+  } workers;
+  Platform ports = machine.Ports();
+  ports.workers = &workers;
+  engine.reset();
+  engine = std::make_unique<Engine>(ports);
+
+  for (int i = 1; i <= 3; ++i) {
+    SetBoth(i);
+    Step();
+  }
+  EXPECT_EQ(machine.storage.steps, 0);
+  EXPECT_EQ(workers.queue.size(), 1);
+  engine->Quit();
+  workers.Drain();
+  PowerCut();
+  EXPECT_EQ(Both(), 3);
+}
+
 TEST_F(PrefsTest, WhereverASaveIsCutOffTheNextStartHasTheOldStateOrTheNew) {
   enum Before { FirstSave, Saved, Damaged };
   using enum MemoryStorage::UnsyncedNames;
