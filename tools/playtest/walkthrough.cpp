@@ -1,0 +1,130 @@
+#include "playtest/walkthrough.h"
+
+#include "core/config/names.h"
+#include "engine/save/prefs.h"
+#include "location/finding/findable.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+std::string CompletedKey(const std::string& location) { return "location_completed_" + location; }
+bool IsCompleted(const std::string& location) { return Prefs::GetInt(CompletedKey(location)) == 1; }
+
+int CountSteps(const std::vector<Line>& lines) {
+  int steps = 0;
+  for (const Line& line : lines) {
+    if (line.verb == "goal") steps += static_cast<int>(line.body.size());
+    if (line.verb == "play") steps += CountSteps(line.body);
+    if (line.verb == "location") ++steps;
+  }
+  return steps;
+}
+
+bool IsFound(const std::string& location, const std::string& name) {
+  const Ref<Node> root = Look(location);
+  for (const auto& findable :
+       root ? root->GetAllInChildren<location::Findable>() : std::vector<Ref<location::Findable>>()) {
+    if (findable->node->name == name) return Prefs::GetInt("location_state_" + location) >> findable->Index() & 1;
+  }
+  throw Failure(fmt::format("{} has no hidden object \"{}\"", location, name));
+}
+
+/// The finds, the coins and the bought hints.
+std::string Progress(const std::string& location) {
+  return fmt::format("{} {} {}", Prefs::GetInt("location_state_" + location), Prefs::GetInt("coins_count_keyCoins", -1),
+                     Prefs::GetString("loc_hint_state_" + location));
+}
+
+}  // namespace
+
+void Walkthrough::Play(const std::vector<Line>& lines) try {
+  monkey.Plan(CountSteps(lines));
+  device.Launch();
+  for (bool isOver = false; !isOver;) {
+    try {
+      player.knows = {};
+      Run(lines);
+      isOver = !monkey.Finish();
+    } catch (const Interruption&) {
+    }
+  }
+  device.Quit();
+} catch (const std::exception& error) {
+  throw Failure(place + ": " + error.what());
+}
+
+void Walkthrough::Run(const std::vector<Line>& lines) {
+  std::optional<Player::Knowledge> outside;
+  for (const Line& line : lines) {
+    place = line.place;
+    if (line.verb == "play") {
+      Run(line.body);
+    } else if (line.verb == "location") {
+      outside = player.knows;
+      if (!Enter(line)) break;
+    } else if (line.verb == "goal") {
+      Pursue(line);
+    } else if (!player.Learn(line)) {
+      player.Do(line);
+    }
+  }
+  if (outside) player.knows = *outside;
+}
+
+bool Walkthrough::Enter(const Line& line) {
+  const std::string& name = player.knows.location = line.Word(0);
+  const auto wanted = EnumFromName<core::LocName>(name);
+  if (!wanted) throw Failure("there is no location \"" + name + "\"");
+  if (IsCompleted(name)) return false;
+
+  const int number = static_cast<int>(*wanted);
+  if (number > 0 && !IsCompleted(EnumName(static_cast<core::LocName>(number - 1)))) {
+    for (int earlier = 0; earlier < number; ++earlier)
+      Prefs::SetInt(CompletedKey(EnumName(static_cast<core::LocName>(earlier))), 1);
+    Prefs::SetInt("tutorial_completed", 1);
+    Prefs::SaveNow();
+    device.Launch();
+    throw Interruption();
+  }
+
+  if (monkey.MayPlay()) throw Interruption();
+  player.Go(name);
+  device.Wait(0.5);  // The play session numbers the hidden objects a moment after the location appears.
+  return true;
+}
+
+void Walkthrough::Pursue(const Line& goal) {
+  const std::string location = player.knows.location, name = goal.Word(0);
+  const auto isReached = [&] {
+    if (IsCompleted(location)) return true;
+    // Random input may have set a quit going.
+    if (!IsShown(location) && device.options.monkeyEvents > 0) throw Interruption();
+    return name != "clue" && IsFound(location, name);
+  };
+  if (isReached()) return;
+
+  device.Note("> goal " + name);
+  for (const Line& step : goal.body) {
+    place = step.place;
+    if (monkey.MayPlay()) throw Interruption();
+    if (isReached()) break;
+    player.Do(step, isReached, &step == &goal.body.back() && step.until.empty() && name != "clue");
+  }
+  place = goal.place;
+  player.Await(isReached, [&] { return "the steps do not lead to \"" + name + "\""; });
+  if (device.options.restarts) RestartAndCompare();
+}
+
+void Walkthrough::RestartAndCompare() {
+  const std::string before = Progress(player.knows.location);
+  device.Launch();
+  const std::string after = Progress(player.knows.location);
+  if (after != before)
+    throw Failure(fmt::format("the progress was \"{}\", and after a restart is \"{}\"", before, after));
+  throw Interruption();
+}
+
+}  // namespace playtest
