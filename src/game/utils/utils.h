@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+
+#include "game/game_base.h"
+
+namespace game {
+
+struct Utils {
+  enum class Availability { Loadable, Offline, Unknown };
+
+  /// "01:05:07". Without hours "05:07", whatever `showMinutes` says; with hours but without minutes "07".
+  static std::string ConvertSecondsToHumanReadableTime(int secondsCount, bool showHours, bool showMinutes);
+  /// "01:05:07", or with days "02:00:00:09".
+  static std::string ConvertTimeSpanToHumanReadableTime(std::chrono::seconds timeSpan);
+  /// Logs the seconds since `lastTime`, which is a reading of `Time::UnixTime`.
+  static void PrintTimeDelta(double lastTime, std::string_view message);
+
+  /// Whether an asset is on the device or can be fetched; `Unknown` when its size cannot be found out. Only an asset
+  /// that has to be downloaded costs a look at the network.
+  static Routine CanLoadAddressable(std::string key, Callback<Availability> answer);
+};
+
+}  // namespace game
