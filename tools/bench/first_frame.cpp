@@ -1,5 +1,6 @@
 // From starting the game to its first picture, against a program that only opens a window and clears it.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,10 +29,15 @@ double MillisecondsToPicture(std::vector<std::string> command, const fs::path& l
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
+  // With no sound card, the sound library has much to say at each start.
+  posix_spawn_file_actions_t quietly;
+  posix_spawn_file_actions_init(&quietly);
+  posix_spawn_file_actions_addopen(&quietly, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
   pid_t child = 0;
   bool shown = false;
   const double time = Milliseconds([&] {
-    engine::Require(posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0,
+    engine::Require(posix_spawn(&child, arguments[0], &quietly, nullptr, arguments.data(), environ) == 0,
                     "Cannot start " + command[0]);
     for (const auto end = std::chrono::steady_clock::now() + kPatience;
          !shown && std::chrono::steady_clock::now() < end;) {
@@ -39,6 +45,7 @@ double MillisecondsToPicture(std::vector<std::string> command, const fs::path& l
       shown = platform::ReadWholeFile(log).value_or("").find(kSign) != std::string::npos;
     }
   });
+  posix_spawn_file_actions_destroy(&quietly);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   engine::Require(shown, command[0] + " showed no picture");

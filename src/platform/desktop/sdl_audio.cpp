@@ -19,7 +19,8 @@ bool NoDevice() {
 
 bool SdlAudio::Start(Fill newFill) {
   Stop();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice();
+  hasSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!hasSubsystem) return NoDevice();
   fill = std::move(newFill);
 
   SDL_AudioSpec wanted{.freq = kSampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = kBufferFrames};
@@ -29,19 +30,15 @@ bool SdlAudio::Start(Fill newFill) {
   };
   // No change is allowed, so SDL converts to whatever the device takes.
   device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device == 0) {
-    NoDevice();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
+  // The subsystem stays until `Stop`: ending it takes a tenth of a second, which the first picture would wait for.
+  if (device == 0) return NoDevice();
   SDL_PauseAudioDevice(device, 0);
   return true;
 }
 
 void SdlAudio::Stop() {
-  if (device == 0) return;
-  SDL_CloseAudioDevice(std::exchange(device, 0));
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (device != 0) SDL_CloseAudioDevice(std::exchange(device, 0));
+  if (std::exchange(hasSubsystem, false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace platform

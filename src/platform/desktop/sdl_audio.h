@@ -18,6 +18,7 @@ class SdlAudio : public engine::AudioOutput {
 
  private:
   Fill fill;
+  bool hasSubsystem = false;
   uint32_t device = 0;
 };
 
