@@ -5,17 +5,18 @@
 namespace game {
 
 std::string Utils::ConvertSecondsToHumanReadableTime(int secondsCount, bool showHours, bool showMinutes) {
-  const std::chrono::hh_mm_ss time(std::chrono::seconds(std::max(secondsCount, 0)));
-  const auto hours = time.hours().count(), minutes = time.minutes().count(), seconds = time.seconds().count();
+  const int total = std::max(secondsCount, 0);
+  const int hours = total / 3600, minutes = total / 60 % 60, seconds = total % 60;
   if (!showHours) return fmt::format("{:02}:{:02}", minutes, seconds);
   if (!showMinutes) return fmt::format("{:02}", seconds);
   return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
 }
 
-std::string Utils::ConvertTimeSpanToHumanReadableTime(std::chrono::seconds timeSpan) {
-  const auto days = std::chrono::duration_cast<std::chrono::days>(timeSpan);
-  const std::string rest = ConvertSecondsToHumanReadableTime(static_cast<int>((timeSpan - days).count()), true, true);
-  return days.count() > 0 ? fmt::format("{:02}:{}", days.count(), rest) : rest;
+std::string Utils::ConvertTimeSpanToHumanReadableTime(int64_t seconds) {
+  constexpr int kDay = 24 * 3600;
+  const int64_t days = seconds / kDay;
+  const std::string rest = ConvertSecondsToHumanReadableTime(static_cast<int>(seconds % kDay), true, true);
+  return days > 0 ? fmt::format("{:02}:{}", days, rest) : rest;
 }
 
 void Utils::PrintTimeDelta(double lastTime, std::string_view message) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include "game/game_base.h"
 
 namespace game {
@@ -12,7 +10,7 @@ struct Utils {
   /// "01:05:07". Without hours "05:07", whatever `showMinutes` says; with hours but without minutes "07".
   static std::string ConvertSecondsToHumanReadableTime(int secondsCount, bool showHours, bool showMinutes);
   /// "01:05:07", or with days "02:00:00:09".
-  static std::string ConvertTimeSpanToHumanReadableTime(std::chrono::seconds timeSpan);
+  static std::string ConvertTimeSpanToHumanReadableTime(int64_t seconds);
   /// Logs the seconds since `lastTime`, which is a reading of `Time::UnixTime`.
   static void PrintTimeDelta(double lastTime, std::string_view message);
 
