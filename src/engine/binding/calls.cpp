@@ -114,7 +114,8 @@ Call Loader::ReadCall(const Data& call, std::type_index passed) {
   };
   const auto match = FindMember(address, &TypeInfo::handlers, rank, call);
   if (match.member) {
-    const auto stored = address.argument ? match.member->readArgument(*this, *address.argument) : nullptr;
+    Loader reader{node, art, match.component};
+    const auto stored = address.argument ? match.member->readArgument(reader, *address.argument) : nullptr;
     return {match.component, [match, stored](const void* argument) {
               match.member->call(match.self, stored ? stored.get() : argument);
             }};

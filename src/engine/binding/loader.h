@@ -24,6 +24,8 @@ class Loader {
   Node* node = nullptr;
   /// The nearest `art`, in which a picture's bare id is looked up.
   std::shared_ptr<const Drawing> art;
+  /// While the stored argument of a call is read, the component that will be called with it.
+  Component* callee = nullptr;
 
   /// The object that a reference names; nothing for `none`.
   Ref<Node> FindNode(const Data& reference) const;

@@ -43,16 +43,18 @@ class MiniGame : public Behaviour {
   void OnDisabled() override;
   void TakeNamesFromLocation();
   void Win();
-  Routine BlockDuringSkip();
+  void StartBlocking();
+  Routine BlockWhileBusy();
 
   Ref<Collider> miniGameInteractionBlocker;
   Ref<MiniGameWinAnimationController> winAnimationController;
   /// The collider through which the mini-game is closed.
   Ref<Collider> closeGameBlocker;
-  /// Takes every touch while a skip plays, which is for as long as the puzzle keeps its field switched off and has not
-  /// finished winning; at most `longestSkip` seconds, so that no puzzle can lock the player in.
-  Ref<Node> skipBlocker;
-  float longestSkip = 20;
+  /// Takes every touch while a skip or the win plays: as long as the puzzle keeps its field switched off and has not
+  /// finished winning, but at most `longestBlock` seconds, so that no puzzle can lock the player in.
+  Ref<Node> busyBlocker;
+  float longestBlock = 20;
+  RoutineHandle blocking;
   EditorText InitialDialog;
 
   Ref<NarrativeProvider> _narrativeProvider;

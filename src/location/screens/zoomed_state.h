@@ -12,6 +12,8 @@ class ZoomedState : public Behaviour {
   static void Describe(Type<ZoomedState>& type);
   void Construct(NarrativeProvider& narrativeProvider) { _narrativeProvider = narrativeProvider; }
 
+  bool IsLineOpen() const { return _isNarrativeActive && !isClosed; }
+
   Event<> OnStartDialogFinished;
 
  private:
@@ -21,6 +23,7 @@ class ZoomedState : public Behaviour {
   std::vector<BoolReference> conditionsForNarrativeShow;
   Ref<NarrativeProvider> _narrativeProvider;
   bool _isNarrativeActive = false;
+  bool isClosed = false;
 };
 
 class ZoomStateHelper : public Behaviour {

@@ -1,0 +1,97 @@
+#include "location/mini_game/mini_game.h"
+
+#include "location/location.h"
+
+namespace location {
+
+void MiniGame::Describe(Type<MiniGame>& type) {
+  type.Inject(&MiniGame::Construct).Required("miniGameUI", &MiniGame::miniGameUI);
+  type.Required("miniGameInteractionBlocker", &MiniGame::miniGameInteractionBlocker);
+  type.Required("winAnimationController", &MiniGame::winAnimationController);
+  type.Field("closeGameBlocker", &MiniGame::closeGameBlocker).Field("InitialDialog", &MiniGame::InitialDialog);
+  type.Field("busyBlocker", &MiniGame::busyBlocker).Field("longestBlock", &MiniGame::longestBlock);
+  type.Field("OnMiniGameComplete", &MiniGame::OnMiniGameComplete).Field("OnWon", &MiniGame::OnWon);
+  type.Field("OnInitialTextCompleted", &MiniGame::OnInitialTextCompleted);
+
+  type.Handler("Initialize", &MiniGame::Initialize).Handler("CompleteMiniGame", &MiniGame::CompleteMiniGame);
+  type.Handler("EnableMiniGameInteraction", &MiniGame::EnableMiniGameInteraction);
+  type.Handler("EnableCloseGameBlocker", &MiniGame::EnableCloseGameBlocker);
+  type.Handler("PlayMiniGameWinAnimation", [](MiniGame& self) { self.PlayMiniGameWinAnimation({}, true); });
+  type.Bool("IsWon", &MiniGame::isWon);
+}
+REGISTER_COMPONENT(MiniGame);
+
+void MiniGame::OnCreated() {
+  TakeNamesFromLocation();
+  miniGameUI->OnSkipPaid.Add(this, &MiniGame::StartBlocking);
+}
+
+void MiniGame::Initialize() {
+  TakeNamesFromLocation();
+  node->SetPosition(Vec3(0, -10, -20));
+}
+
+void MiniGame::TakeNamesFromLocation() {
+  CurrentLocation = node->GetInParents<Location>();
+  if (CurrentLocation) miniGameUI->Initialize(node->name, CurrentLocation->LocName());
+}
+
+void MiniGame::OnFirstFrame() {
+  if (!InitialDialog.IsAvailable() || _isNarrativeActive) return;
+  _isNarrativeActive = true;
+  const Action closed{this, [this] {
+                        _isNarrativeActive = false;
+                        OnInitialTextCompleted.Invoke();
+                      }};
+  _narrativeProvider->ShowMonolog(InitialDialog.ToNarrative(), closed);
+}
+
+void MiniGame::OnDisabled() {
+  if (busyBlocker) busyBlocker->SetActive(false);
+}
+
+void MiniGame::EnableMiniGameInteraction(bool enable) { miniGameInteractionBlocker->SetEnabled(!enable); }
+
+void MiniGame::EnableCloseGameBlocker(bool enable) {
+  if (closeGameBlocker) closeGameBlocker->SetEnabled(!enable);
+}
+
+void MiniGame::PlayMiniGameWinAnimation(Action OnAnimationComplete, bool disableMiniGameInteraction) {
+  EnableMiniGameInteraction(!disableMiniGameInteraction);
+  miniGameUI->EnableInteraction(!disableMiniGameInteraction);
+  isWinPlaying = true;
+  Win();
+  // Closing the mini-game now would cut the animation short, and with it whatever its end reveals.
+  if (disableMiniGameInteraction) StartBlocking();
+  const Action ended{this, [this, OnAnimationComplete] {
+                       isWinPlaying = false;
+                       OnAnimationComplete();
+                     }};
+  winAnimationController->PlayWinAnimation(ended);
+}
+
+void MiniGame::CompleteMiniGame() {
+  Win();
+  OnMiniGameComplete.Invoke();
+}
+
+void MiniGame::Win() {
+  if (!std::exchange(isWon, true)) OnWon.Invoke();
+}
+
+void MiniGame::StartBlocking() {
+  if (busyBlocker && !blocking.IsRunning()) blocking = StartRoutine(BlockWhileBusy());
+}
+
+Routine MiniGame::BlockWhileBusy() {
+  busyBlocker->SetActive(true);
+  const double deadline = Time::Now() + longestBlock;
+  co_await NextFrame();
+  co_await While([&] {
+    const bool isBusy = isWon ? isWinPlaying : miniGameInteractionBlocker->IsEnabled();
+    return isBusy && Time::Now() < deadline;
+  });
+  busyBlocker->SetActive(false);
+}
+
+}  // namespace location

@@ -1,0 +1,42 @@
+#include "location/screens/close_up.h"
+
+#include "location/gestures/click_catcher.h"
+#include "location/screens/screens_controller.h"
+
+namespace location {
+
+void CloseUp::Describe(Type<CloseUp>& type) {
+  type.Field("veil", &CloseUp::veil).Field("revealDuration", &CloseUp::revealDuration);
+  type.Field("OnOpened", &CloseUp::OnOpened).Field("OnClosed", &CloseUp::OnClosed);
+}
+REGISTER_COMPONENT(CloseUp);
+
+void CloseUp::OnEnabled() {
+  if (veil) {
+    tween::Kill(veil);
+    veil->SetEnabled(true);
+    tween::Fade(veil, 0, revealDuration).From(1).OnComplete(this, [this] { veil->SetEnabled(false); });
+  }
+  OnOpened.Invoke();
+}
+
+void Passage::Describe(Type<Passage>& type) {
+  type.Needs<ClickCatcher>().Shorthand("to").Required("to", &Passage::to).AfterLoad(&Passage::Connect);
+}
+REGISTER_COMPONENT(Passage);
+
+void Passage::Connect() {
+  const auto catcher = node->Get<ClickCatcher>();
+  if (to->Get<CloseUp>()) {
+    catcher->OnClicked.Add(to, [this] { to->SetActive(true); });
+    return;
+  }
+  const auto target = to->Get<LocationScreen>();
+  const auto from = node->GetInParents<LocationScreen>();
+  const auto side = node->GetInParents<ScreensController>();
+  Require(bool(target), fmt::format("\"{}\" is neither a screen nor a close-up", to->name));
+  Require(from && side, "a way to another screen belongs in a screen of a side");
+  from->enterInfo.push_back({catcher, side->IndexOf(target), node});
+}
+
+}  // namespace location
