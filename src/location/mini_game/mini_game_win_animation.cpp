@@ -4,10 +4,14 @@ namespace location {
 
 void MiniGameWinAnimation::Describe(Type<MiniGameWinAnimation>& type) {
   type.Field("OnAnimationFinished", &MiniGameWinAnimation::OnAnimationFinished);
-  type.Field("animationSound", &MiniGameWinAnimation::animationSound);
+  type.Field("animationSound", &MiniGameWinAnimation::animationSound).Field("duration", &MiniGameWinAnimation::duration);
   type.Handler("PlayWinAnimation", [](MiniGameWinAnimation& self) { self.PlayWinAnimation({}); });
 }
 REGISTER_COMPONENT(MiniGameWinAnimation);
+
+void MiniGameWinAnimation::PlayWinAnimation() {
+  tween::Wait(this, duration).OnComplete(this, [this] { OnAnimationComplete.Invoke(); });
+}
 
 void MiniGameWinAnimation::PlayWinAnimation(Action onComplete) {
   OnAnimationComplete.Add(std::move(onComplete));

@@ -10,8 +10,8 @@ class MiniGameWinAnimation : public Behaviour {
  public:
   static void Describe(Type<MiniGameWinAnimation>& type);
 
-  /// Plays again, with the callbacks given so far. The base has nothing to show and completes at once.
-  virtual void PlayWinAnimation() { OnAnimationComplete.Invoke(); }
+  /// Plays again, with the callbacks given so far. The base shows nothing, and only lets `duration` pass.
+  virtual void PlayWinAnimation();
   /// The callback is kept for every later play too.
   virtual void PlayWinAnimation(Action onComplete);
 
@@ -20,6 +20,7 @@ class MiniGameWinAnimation : public Behaviour {
 
  private:
   AudioClip animationSound;
+  float duration = 0;
 };
 
 /// A band of light sweeps across a picture.

@@ -6,7 +6,7 @@ namespace location {
 
 void SubLoc::Describe(Type<SubLoc>& type) {
   type.Inject(&SubLoc::Construct).AfterLoad(&SubLoc::FindParts);
-  type.Required("sublocType", &SubLoc::sublocType).Required("charSkin", &SubLoc::charSkin);
+  type.Required("sublocType", &SubLoc::sublocType).Field("charSkin", &SubLoc::charSkin);
   type.Field("backpack", &SubLoc::backpack).Field("screensController", &SubLoc::screensController);
 }
 REGISTER_COMPONENT(SubLoc);
@@ -16,6 +16,10 @@ void SubLoc::FindParts() {
   if (!screensController) screensController = node->GetInChildren<location::ScreensController>();
   Require(bool(screensController), fmt::format("the side \"{}\" has no ScreensController", node->name));
   screensController->FindScreens();
+}
+
+core::CharacterSkin SubLoc::CharacterSkin() const {
+  return charSkin.value_or(sublocType == SublocType::Dalvo ? CharacterSkin::DalvoDefault : CharacterSkin::SheriffDefault);
 }
 
 void SubLoc::Initialize(Ref<Location> owner) {

@@ -20,14 +20,15 @@ class SubLoc : public Behaviour {
   void Hide() { node->SetActive(false); }
 
   location::SublocType SublocType() const { return sublocType; }
-  core::CharacterSkin CharacterSkin() const { return charSkin; }
+  core::CharacterSkin CharacterSkin() const;
   Ref<location::ScreensController> ScreensController() const { return screensController; }
 
   /// Finds the screens and the backpack that the scene does not name. It may run more than once.
   void FindParts();
 
   location::SublocType sublocType = SublocType::Dalvo;
-  core::CharacterSkin charSkin = CharacterSkin::DalvoDefault;
+  /// Unless given, that of the side's own character.
+  std::optional<core::CharacterSkin> charSkin;
   /// A side may do without.
   Ref<Backpack> backpack;
   Ref<location::ScreensController> screensController;
