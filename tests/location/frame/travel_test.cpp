@@ -1,0 +1,109 @@
+// Sides, screens, and how the clue leads the player through them.
+
+#include "location/frame/trial.h"
+
+namespace test {
+namespace {
+
+using Switches = std::vector<std::pair<int, int>>;
+
+class Travel : public Trial {
+ public:
+  Ref<ItemClue_Trial> Clue() const { return loc->clueItem.As<ItemClue_Trial>(); }
+  void GoToYard() {
+    Go("switch_button");
+    SkipTalk();
+    Go("to_yard");
+    SkipTalk();
+  }
+};
+
+TEST_F(Travel, ADoorZoomsInOnItselfBehindABlockerAndTheExitLeadsBack) {
+  Play("trial");
+  Switches switches;
+  const auto screens = loc->sublocsController->ScreensController();
+  screens->OnScreenSwitched.Add(this, [&](int from, int to) { switches.emplace_back(from, to); });
+  EXPECT_FALSE(IsShown("hall/exit_button"));
+
+  Touch("to_study");
+  Wait(0.43);
+  EXPECT_LT(glm::distance(Vec2(Camera::Main()->node->Position()), Vec2(Find("to_study")->Position())), 0.3f);
+  EXPECT_FALSE(CanTouch("to_study"));
+  ASSERT_TRUE(WaitUntil([&] { return !screens->IsTransitionRunning(); }));
+  EXPECT_EQ(Camera::Main()->orthographicSize, 13);
+  EXPECT_TRUE(IsShown("study") && !IsShown("hall"));
+
+  Go("study/exit_button");
+  EXPECT_EQ(switches, (Switches{{0, 1}, {1, 0}}));
+  EXPECT_TRUE(WasLogged("screens[1].ExitScreenIndex = 0"));
+  EXPECT_TRUE(CanTouch("cup"));
+}
+
+TEST_F(Travel, ASideOpensOnceComesBackAsItWasLeftAndBlocksTouchesWhileSwitching) {
+  Play("trial");
+  Go("to_study");
+  Touch("switch_button");
+  EXPECT_FALSE(CanTouch("to_puzzle") || CanTouch("dalvo_side/bag"));
+  Wait(1);
+  EXPECT_EQ(loc->CharacterSkin(), CharacterSkin::SheriffDefault);
+  EXPECT_EQ(Listen(), Texts{"The Sheriff opens."});
+
+  Go("switch_button");
+  EXPECT_TRUE(IsShown("study") && !IsShown("street"));
+  Go("switch_button");
+  EXPECT_EQ(Listen(), Texts{});
+}
+
+TEST_F(Travel, AnInstantSwitchInMidTransitionLeavesNothingStuck) {
+  Play("trial");
+  Touch("to_study");
+  Wait(0.2);
+  loc->sublocsController->switcher->InstantSwitch();
+  SkipTalk();
+  EXPECT_EQ(Camera::Main()->orthographicSize, 13);
+  Go("switch_button");
+  EXPECT_TRUE(CanTouch("cup"));
+}
+
+TEST_F(Travel, AResumedClueWaitsForEachFirstLineAndThenLocksThePlayerIn) {
+  Play("trial", kAllObjects);
+  Touch("to_chest");
+  Find("chest/close_button")->Get<Collider>()->SetEnabled(false);
+  loc->ActivateLastElement();
+  EXPECT_FALSE(IsShown("chest"));
+  SkipTalk();
+
+  Go("switch_button");
+  EXPECT_EQ(Listen(), (Texts{"The Sheriff opens.", "Wrong screen."}));
+  EXPECT_FALSE(CanTouch("switch_button"));
+  Go("to_yard");
+  EXPECT_EQ(Listen(), (Texts{"A yard.", "Ready.", "Come in, Dalvo.", "Here, Sheriff.", "The end."}));
+  EXPECT_EQ(Clue()->handled, std::pair(false, false));
+  EXPECT_FALSE(CanTouch("yard/exit_button"));
+}
+
+TEST_F(Travel, AClueWhoseSideWasLeftOnItsScreenAsksOnlyForTheSide) {
+  Play("trial");
+  GoToYard();
+  Go("switch_button");
+  loc->ActivateLastElement();
+  EXPECT_EQ(Listen(), Texts{"Wrong side."});
+  Go("switch_button");
+  EXPECT_EQ(Listen().at(0), "Ready.");
+  EXPECT_EQ(Clue()->handled, std::pair(false, true));
+}
+
+TEST_F(Travel, AClueActivatedOnTheWayOutOfItsScreenLetsThePlayerComeBack) {
+  Play("trial");
+  GoToYard();
+  Touch("yard/exit_button");
+  loc->ActivateLastElement();
+  Wait(1.1);
+  EXPECT_EQ(Listen(), Texts{"Wrong screen."});
+  Go("to_yard");
+  SkipTalk();
+  EXPECT_TRUE(isEnded);
+}
+
+}  // namespace
+}  // namespace test
