@@ -39,9 +39,13 @@ void Location::FindParts() {
 
 // The order comes from the hints and not from the tree, so that redrawing a screen leaves saved progress valid.
 void Location::ListFindablesByHints() {
-  const auto nameOf = [](const Ref<Findable>& item) { return item->itemName.empty() ? item->node->name : item->itemName; };
+  const auto nameOf = [](const Ref<Findable>& item) {
+    return item->itemName.empty() ? item->node->name : item->itemName;
+  };
   const std::vector<HintData>& rows = textsData->hintsData;
-  const auto rowOf = [&](const Ref<Findable>& item) { return std::ranges::find(rows, nameOf(item), &HintData::itemName); };
+  const auto rowOf = [&](const Ref<Findable>& item) {
+    return std::ranges::find(rows, nameOf(item), &HintData::itemName);
+  };
 
   findableItems = node->GetAllInChildren<Findable>();
   std::set<std::string> names;
@@ -58,8 +62,9 @@ void Location::ListFindablesByHints() {
 
 void Location::CheckSetUp() {
   const size_t count = findableItems.size();
-  Require(count >= kFewestHiddenObjects && count <= kMostHiddenObjects,
-          fmt::format("it has {} hidden objects; {} to {} are possible", count, kFewestHiddenObjects, kMostHiddenObjects));
+  Require(
+      count >= kFewestHiddenObjects && count <= kMostHiddenObjects,
+      fmt::format("it has {} hidden objects; {} to {} are possible", count, kFewestHiddenObjects, kMostHiddenObjects));
   const std::vector<HintData>& rows = textsData->hintsData;
   Require(rows.size() == count + 1, "hintsData needs a row for each hidden object, and a last one for the clue");
 

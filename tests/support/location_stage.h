@@ -84,8 +84,8 @@ class LocationStage : public CoreStage {
   void Go(std::string_view path) {
     Touch(path);
     const auto sides = loc->sublocsController;
-    EXPECT_TRUE(
-        WaitUntil([&] { return !sides->ScreensController()->IsTransitionRunning() && !sides->switcher->IsAnimating(); }));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return !sides->ScreensController()->IsTransitionRunning() && !sides->switcher->IsAnimating(); }));
   }
 
   /// The hint step that is due for the hidden object of that name, from 1.

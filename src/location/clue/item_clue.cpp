@@ -61,10 +61,11 @@ void ItemClue::Activate() {
 Routine ItemClue::Guide() {
   // A player who is on the way out of the clue's place would be locked out of it.
   co_await While([this] {
-    return sublocsController->ScreensController()->IsTransitionRunning() || sublocsController->switcher->IsAnimating() ||
-           _location->IsOpeningRunning();
+    return sublocsController->ScreensController()->IsTransitionRunning() ||
+           sublocsController->switcher->IsAnimating() || _location->IsOpeningRunning();
   });
-  const bool isOnScreen = sublocsController->GetSubloc(clueSubloc)->ScreensController()->IsScreenActive(clueScreenIndex);
+  const bool isOnScreen =
+      sublocsController->GetSubloc(clueSubloc)->ScreensController()->IsScreenActive(clueScreenIndex);
   co_await PrepareForActivate(IsInClueSubloc(), isOnScreen, 0);
 }
 

@@ -30,7 +30,8 @@ void HintsTracker::FitToHints(size_t stepCount) {
     if (number.AsInt() >= 1 && number.AsInt() <= static_cast<int>(stepCount)) continue;
     number.Fail(fmt::format("the hints of \"{}\" have steps 1 to {}, not {}", node->name, stepCount, number.Text()));
   }
-  Require(hintStepTrackers.size() <= stepCount, fmt::format("\"{}\" tracks more steps than its hints have", node->name));
+  Require(hintStepTrackers.size() <= stepCount,
+          fmt::format("\"{}\" tracks more steps than its hints have", node->name));
   while (hintStepTrackers.size() < stepCount) AddHintTracker(node->Add<HintStepTracker>());
 }
 

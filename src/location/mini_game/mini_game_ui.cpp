@@ -21,7 +21,8 @@ void MiniGameUI::Describe(Type<MiniGameUI>& type) {
 }
 REGISTER_COMPONENT(MiniGameUI);
 
-void MiniGameUI::Construct(ResourceManager& resourceManager, GameConfig& gameConfig, IAnalyticsHelper& analyticsHelper) {
+void MiniGameUI::Construct(ResourceManager& resourceManager, GameConfig& gameConfig,
+                           IAnalyticsHelper& analyticsHelper) {
   _resourceManager = resourceManager;
   _gameConfig = &gameConfig;
   _analyticsHelper = &analyticsHelper;

@@ -4,7 +4,8 @@ namespace location {
 
 void MiniGameWinAnimation::Describe(Type<MiniGameWinAnimation>& type) {
   type.Field("OnAnimationFinished", &MiniGameWinAnimation::OnAnimationFinished);
-  type.Field("animationSound", &MiniGameWinAnimation::animationSound).Field("duration", &MiniGameWinAnimation::duration);
+  type.Field("animationSound", &MiniGameWinAnimation::animationSound)
+      .Field("duration", &MiniGameWinAnimation::duration);
   type.Handler("PlayWinAnimation", [](MiniGameWinAnimation& self) { self.PlayWinAnimation({}); });
 }
 REGISTER_COMPONENT(MiniGameWinAnimation);

@@ -6,7 +6,8 @@ void TransitionSettings::Describe(Type<TransitionSettings>& type) {
   using Self = TransitionSettings;
   type.Field("enterZoomInSetting", &Self::enterZoomInSetting).Field("enterZoomOutSetting", &Self::enterZoomOutSetting);
   type.Field("exitSetting", &Self::exitSetting).Field("transitionColor", &Self::transitionColor);
-  type.Field("transitionStartSound", &Self::transitionStartSound).Field("transitionEndSound", &Self::transitionEndSound);
+  type.Field("transitionStartSound", &Self::transitionStartSound)
+      .Field("transitionEndSound", &Self::transitionEndSound);
 }
 
 Routine ScreenTransitionHandler::ZoomIn(TransitionSettings settings) {

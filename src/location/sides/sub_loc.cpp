@@ -19,7 +19,8 @@ void SubLoc::FindParts() {
 }
 
 core::CharacterSkin SubLoc::CharacterSkin() const {
-  return charSkin.value_or(sublocType == SublocType::Dalvo ? CharacterSkin::DalvoDefault : CharacterSkin::SheriffDefault);
+  return charSkin.value_or(sublocType == SublocType::Dalvo ? CharacterSkin::DalvoDefault
+                                                           : CharacterSkin::SheriffDefault);
 }
 
 void SubLoc::Initialize(Ref<Location> owner) {

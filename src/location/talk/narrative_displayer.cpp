@@ -28,7 +28,8 @@ void NarrativeDisplayer::ShowInItsPlace() { isCloudNarrative ? ShowNarrative() :
 
 void NarrativeDisplayer::ShowMonolog() {
   ShowAfterDelay({this, [this] {
-                    _narrativeProvider->ShowMonolog(narrativeToShow, {this, &NarrativeDisplayer::HandleTextShowComplete});
+                    _narrativeProvider->ShowMonolog(narrativeToShow,
+                                                    {this, &NarrativeDisplayer::HandleTextShowComplete});
                   }});
 }
 
