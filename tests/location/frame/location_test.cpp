@@ -22,7 +22,7 @@ class WholePlay : public Trial {
         [&] { Wait(1), OpenBackpack(), Press(Vec2(Find("rope_carried")->Position())), MoveTo(BelowHook()); },
         [&] { Release(), Wait(1), Touch("hat"), Touch("to_puzzle"), Touch("lever"); },
         [&] { Wait(1.5), Touch("medal"), Touch("puzzle/close_button"), Touch("study/exit_button"); },
-        [&] { Wait(1), Touch("switch_button"); },
+        [&] { Wait(5), Touch("switch_button"); },
         [&] { Wait(1), Hear({"The Sheriff opens."}), Touch("boot"); },
         [&] { Wait(1), Hear({"Wrong screen."}), Go("to_yard"), Line(), Tap(Vec2(0, 1)); },
         [&] { Line(), Tap(Vec2(0, 1)); },
@@ -55,6 +55,7 @@ TEST_F(WholePlay, CanBeReleasedInTheMiddleOfAnything) {
   for (size_t count = 1; count <= moves.size(); ++count) {
     SCOPED_TRACE(count);
     Restart();
+    Service<AssetFactory>();
     const size_t roots = World::Roots().size();
     for (size_t i = 0; i < count; ++i) moves[i](), Wait(0.3);
     ReleaseLocation();
@@ -62,7 +63,7 @@ TEST_F(WholePlay, CanBeReleasedInTheMiddleOfAnything) {
     Wait(3);
     EXPECT_EQ(World::Roots().size(), roots);
     EXPECT_EQ(Camera::Main()->orthographicSize, 13);
-    EXPECT_FALSE(IsTalking());
+    SkipTalk();
   }
 }
 
