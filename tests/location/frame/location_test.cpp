@@ -133,6 +133,18 @@ TEST_F(Trial, AThingReachesTheBeltWhenTheCollectEffectCannotBeLoaded) {
   EXPECT_TRUE(CanTouch("rope_carried"));
 }
 
+TEST_F(Trial, AHiddenObjectForTheBackpackCountsAsFoundWithoutTheFoundEffect) {
+  Play(Load(Variant("cup: {use: backpack_item, title: trialRope, icon: trial_hall#cup, target: hook}")));
+  const auto cup = Find<Findable>("cup");
+  Touch("cup");
+  Wait(2);
+  EXPECT_FALSE(World::Find("Collect effect"));
+  Tap(Vec2(0, 0));
+  Wait(4);
+  EXPECT_TRUE(cup->IsFound());
+  EXPECT_TRUE(IsShown("cup_carried"));
+}
+
 TEST_F(Trial, ABrokenSetUpIsRefusedWithFileAndLine) {
   std::string crowd = "variant:\n  use: trial\n  Location: {findableItems: [cup";
   for (int i = 0; i < 32; ++i) crowd += ", cup";

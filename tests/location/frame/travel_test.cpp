@@ -68,7 +68,6 @@ TEST_F(Travel, AnInstantSwitchInMidTransitionLeavesNothingStuck) {
 TEST_F(Travel, AResumedClueWaitsForEachFirstLineAndThenLocksThePlayerIn) {
   Play("trial", kAllObjects);
   Touch("to_chest");
-  Find("chest/close_button")->Get<Collider>()->SetEnabled(false);
   loc->ActivateLastElement();
   EXPECT_FALSE(IsShown("chest"));
   SkipTalk();
