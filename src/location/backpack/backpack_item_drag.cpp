@@ -2,8 +2,21 @@
 
 #include "location/backpack/backpack.h"
 #include "location/backpack/item_for_backpack.h"
+#include "location/screens/close_up.h"
 
 namespace location {
+namespace {
+
+/// Its own switch does not count: a destination may appear only with the drop.
+bool IsInView(const Node& destination) {
+  if (destination.Parent() && !destination.Parent()->IsActiveInHierarchy()) return false;
+  for (const auto& collider : Physics::OverlapPoint(destination.Position())) {
+    if (const auto closeUp = collider->node->GetInParents<CloseUp>()) return destination.IsInside(*closeUp->node);
+  }
+  return true;
+}
+
+}  // namespace
 
 void BackpackItemDrag::Describe(Type<BackpackItemDrag>& type) {
   using Self = BackpackItemDrag;
@@ -44,6 +57,11 @@ void BackpackItemDrag::SetMasked(bool isMasked) {
 bool BackpackItemDrag::CanPlaceInDestArea(Ref<Node>& targetTr, bool& isInsidePlaceableArea) {
   if (!ItemDefDrag::CanPlaceInDestArea(targetTr, isInsidePlaceableArea)) return false;
   return targetTr->Get<BackpackItemDrag>() ? targetTr->IsActive() : additionalConditionForMergedItem.Holds();
+}
+
+bool BackpackItemDrag::IsInsidePlaceableArea(Ref<Node> destTransform, float r) {
+  if (!ItemDefDrag::IsInsidePlaceableArea(destTransform, r)) return false;
+  return destTransform->Get<BackpackItemDrag>() || IsInView(*destTransform);
 }
 
 void BackpackItemDrag::TouchUpInsideDestArea(Ref<Node> targetTr) {

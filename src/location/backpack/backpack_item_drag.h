@@ -15,6 +15,8 @@ class BackpackItemDrag : public ItemDefDrag {
   void Initialize(Ref<Location> loc) override;
   void TouchDown(Vec3 mouseWorldPos) override;
   bool CanPlaceInDestArea(Ref<Node>& targetTr, bool& isInsidePlaceableArea) override;
+  /// The belt goes along to every screen, so a destination counts only where the player can see it.
+  bool IsInsidePlaceableArea(Ref<Node> destTransform, float r) override;
   void TouchUpInsideDestArea(Ref<Node> targetTr) override;
   void ActionFinished() override;
 
