@@ -31,6 +31,7 @@ void Backpack::AdoptItems() {
 }
 
 void Backpack::Init() {
+  DropSpareSlots();
   UpdateBeltState();
   HideInstantly(false);
   viewCentreX = cameraProvider->MainCamera()->node->Position().x;
@@ -53,6 +54,18 @@ void Backpack::OnFrame() {
 }
 
 // ---- Layout
+
+/// What is cut off the belt stays behind the mask, so that it covers no more of the scene than it must.
+void Backpack::DropSpareSlots() {
+  const size_t spare = itemsSlots.size() - std::max<size_t>(items.size(), 2);
+  FixSlotsPosition();
+  const float cut = itemsSlots.at(spare)->LocalPosition().x - itemsSlots.front()->LocalPosition().x;
+  for (const auto& part : belt->Children()) part->SetLocalPosition(part->LocalPosition() - Vec3(cut, 0, 0));
+  for (const auto& slot : itemsSlots | std::views::take(spare)) slot->SetActive(false);
+  itemsSlots.erase(itemsSlots.begin(), itemsSlots.begin() + static_cast<ptrdiff_t>(spare));
+  beltHideRightPosX += cut;
+  beltHideDownPosY -= cut;
+}
 
 void Backpack::UpdateBeltState() {
   beltShowPos = {0, 0};

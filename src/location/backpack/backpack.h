@@ -39,7 +39,7 @@ class Backpack : public Behaviour {
   Template mergeItemsEffectPrefab;
   /// Each lives in the slot of its index. Left empty, they are all the belt items below the backpack's parent.
   std::vector<Ref<BackpackItemDrag>> items;
-  /// Spread evenly between the first and the last.
+  /// Spread evenly between the first and the last. The belt is shortened by those that no item needs, down to two.
   std::vector<Ref<Node>> itemsSlots;
   Ref<Node> belt;
   Ref<Node> beltMask;
@@ -59,6 +59,7 @@ class Backpack : public Behaviour {
  private:
   void AdoptItems();
   void CheckPairs() const;
+  void DropSpareSlots();
   void UpdateBeltState();
   void SetPosition();
   void FixSlotsPosition();

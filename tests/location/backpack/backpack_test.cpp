@@ -107,7 +107,8 @@ TEST_F(BackpackTest, KeepsToTheEdgeOfAWindowThatChangesShape) {
   Collect("rope");
   Open();
   EXPECT_NEAR(Where("dalvo_side/backpack_button").x, narrow - 1, 0.02);
-  EXPECT_TRUE(IsNear("rope_carried", Where("dalvo_side/belt_slot_0")));
+  EXPECT_TRUE(IsNear("rope_carried", Bag()->itemsSlots.front()->Position()));
+  EXPECT_TRUE(CanTouch("switch_button"));
 }
 
 TEST_F(BackpackTest, ATargetTakesADropOnlyWhileItIsInView) {

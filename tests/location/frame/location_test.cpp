@@ -33,7 +33,7 @@ class WholePlay : public Trial {
  private:
   void Hear(const Texts& lines) { EXPECT_EQ(Listen(), lines); }
   void OpenBackpack() {
-    if (!CanTouch("rope_carried")) Touch("dalvo_side/bag");
+    if (!CanTouch("rope_carried")) Touch("dalvo_side/backpack_button");
     Wait(0.6);
   }
   static Vec2 BelowHook() { return Vec2(Find("hook")->Position()) - Vec2(0, 1); }
@@ -80,7 +80,7 @@ TEST_F(Trial, StartsBetweenTheBarsOnceItsOpeningIsClosed) {
   EXPECT_TRUE(isStarted);
 
   loc->EnableInteraction(false);
-  EXPECT_FALSE(CanTouch("cup") || CanTouch("switch_button") || CanTouch("dalvo_side/bag"));
+  EXPECT_FALSE(CanTouch("cup") || CanTouch("switch_button") || CanTouch("dalvo_side/backpack_button"));
 }
 
 TEST_F(Trial, ListsItsObjectsInTheOrderOfTheHintsAndTracksTheirSteps) {
@@ -128,7 +128,7 @@ TEST_F(Trial, AThingReachesTheBeltWhenTheCollectEffectCannotBeLoaded) {
   TakeErrors();
   EXPECT_FALSE(World::Find("rope"));
   EXPECT_FALSE(IsShown("vase"));
-  if (!CanTouch("rope_carried")) Touch("dalvo_side/bag");
+  if (!CanTouch("rope_carried")) Touch("dalvo_side/backpack_button");
   Wait(0.6);
   EXPECT_TRUE(CanTouch("rope_carried"));
 }

@@ -47,7 +47,7 @@ TEST_F(Frame, ASkipTakesTheLastCoinAndBlocksEveryTouchUntilThePuzzleIsDone) {
   EXPECT_EQ(analytics.events, Texts{"mini_game_skip School puzzle"});
   Wait(3);
   EXPECT_FALSE(IsShown("skip_button"));
-  for (const char* name : {"lever", "puzzle/close_button", "switch_button", "dalvo_side/bag"}) {
+  for (const char* name : {"lever", "puzzle/close_button", "switch_button", "dalvo_side/backpack_button"}) {
     EXPECT_FALSE(CanTouch(name)) << name;
   }
   game->EnableMiniGameInteraction(true);

@@ -43,7 +43,7 @@ TEST_F(Travel, ASideOpensOnceComesBackAsItWasLeftAndBlocksTouchesWhileSwitching)
   Play("trial");
   Go("to_study");
   Touch("switch_button");
-  EXPECT_FALSE(CanTouch("to_puzzle") || CanTouch("dalvo_side/bag"));
+  EXPECT_FALSE(CanTouch("to_puzzle") || CanTouch("dalvo_side/backpack_button"));
   Wait(1);
   EXPECT_EQ(loc->CharacterSkin(), CharacterSkin::SheriffDefault);
   EXPECT_EQ(Listen(), Texts{"The Sheriff opens."});
