@@ -30,11 +30,16 @@ TEST_F(GestureTest, DistanceAndTimeTellTheGesture) {
     double seconds;
     const char* seen;
   } cases[] = {
-      {{0.04, 0}, 0.1, "press lift click "},         {{0.08, 0}, 0.1, "press drag drop "},
-      {{2, 0}, 0.7, "press drag drop "},             {{0.3, 0.28}, 0.1, "press drag drop right"},
-      {{0.3, -0.28}, 0.1, "press drag drop right"},  {{0.28, 0.3}, 0.1, "press drag drop up"},
-      {{-0.28, 0.3}, 0.1, "press drag drop up"},     {{-0.3, -0.1}, 0.1, "press drag drop left"},
-      {{-0.28, -0.3}, 0.1, "press drag drop down"},  {{0, -5}, 0.5, "press drag drop down"},
+      {{0.04, 0}, 0.1, "press lift click "},
+      {{0.08, 0}, 0.1, "press drag drop "},
+      {{2, 0}, 0.7, "press drag drop "},
+      {{0.3, 0.28}, 0.1, "press drag drop right"},
+      {{0.3, -0.28}, 0.1, "press drag drop right"},
+      {{0.28, 0.3}, 0.1, "press drag drop up"},
+      {{-0.28, 0.3}, 0.1, "press drag drop up"},
+      {{-0.3, -0.1}, 0.1, "press drag drop left"},
+      {{-0.28, -0.3}, 0.1, "press drag drop down"},
+      {{0, -5}, 0.5, "press drag drop down"},
   };
   for (const auto& [way, seconds, seen] : cases) {
     Drag({0, 0}, way, seconds);
@@ -72,7 +77,8 @@ Button:
   size: [1, 1]
   SpriteRenderer: {color: "#ff0000"}
   ClickCatcher: {clickSound: pop, changeDisableStateColor: true, disableStateColor: "#000000"}
-)")->Get<ClickCatcher>();
+)")
+                           ->Get<ClickCatcher>();
   Listen(catcher->OnClicked, "clicked");
   catcher->EnableInteraction(false);
   Step();

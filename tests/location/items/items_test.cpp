@@ -103,6 +103,15 @@ TEST_F(ItemTest, TapKinds) {
   EXPECT_EQ(Find<Rig>("josie")->AnimationName(), "idle");
 }
 
+TEST_F(ItemTest, AHiddenObjectWantsATapAndBuzzesOnceAtASwipe) {
+  Play("trial");
+  Sounds();
+  Swipe(Where("cup"), {1, 0});
+  EXPECT_FALSE(Find<Findable>("cup")->IsFound());
+  Touch("cup");
+  EXPECT_EQ(Sounds(), (Names{"wrong", "found"}));
+}
+
 TEST_F(ItemTest, ASpinTakesItsLapsInItsDirection) {
   Lay("\n  lid: {use: spin_item, size: [3, 3], laps: 2, anticlockwise: true}");
   const auto lid = Find<ItemDefSpin>("lid");
