@@ -142,7 +142,7 @@ TEST_F(Trial, AHiddenObjectForTheBackpackCountsAsFoundWithoutTheFoundEffect) {
   Tap(Vec2(0, 0));
   Wait(4);
   EXPECT_TRUE(cup->IsFound());
-  EXPECT_TRUE(IsShown("cup_carried"));
+  EXPECT_TRUE(Find("cup_carried")->IsActive());
 }
 
 TEST_F(Trial, ABrokenSetUpIsRefusedWithFileAndLine) {
