@@ -60,7 +60,8 @@ TEST_F(Frame, AWinHidesTheSkipButtonAndRevealsThePrizeWithAnyAnimationOrNone) {
       {"", 1.2},
       {"puzzle: {MiniGameWinAnimationController: {AnimationToPlay: none}}", 0},
       {"win_animation: {MiniGameShineDistributionAnimation: {srs: lever}}", 2},
-      // FADES
+      {"win_animation: {MiniGameFadeAnimation: {FadeAction: lever}}, lever: {ItemsFadeAction: {}}", 1},
+      {"win_animation: {MiniGameFadeActionUtility: {}, FadeActionUtility: {ObjectToFade: lever, duration: 0.5}}", 0.5},
   };
   for (const auto& [changes, seconds] : kinds) {
     SCOPED_TRACE(changes);
