@@ -139,7 +139,7 @@ TEST_F(ItemTest, AClampedSpinStopsAtItsEnds) {
 }
 
 TEST_F(ItemTest, ShakingCountsOnlyWithoutAPause) {
-  Lay("\n  bank: {size: [1, 1], ItemDefShake: {shakeTargetAmount: 4}}");
+  Lay("\n  bank: {use: shake_item, size: [1, 1]}");
   const auto bank = Find<ItemDefShake>("bank");
   Listen(bank->OnShakeStarted, "start");
   Listen(bank->OnShake, "shake");
