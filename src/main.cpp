@@ -15,7 +15,7 @@ constexpr int kExitUsage = 2;
 int Play(const CommandLine& commandLine) try {
   platform::DesktopPlatform desktop(commandLine, kTitle);
   engine::Engine engine(desktop.Ports());
-  platform::BindServices(engine::World::AppServices());
+  platform::BindServices(engine::World::AppServices(), desktop.LogFolder());
   game::Start();
   desktop.Run(engine);
   return EXIT_SUCCESS;

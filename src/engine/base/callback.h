@@ -61,15 +61,19 @@ class BasicCallback {
   bool IsOwnedBy(Owner other) const { return owner == other.object.GetLife(); }
 
   Result operator()(Args... args) const {
-    if (*this) {
-      const auto held = function;  // The call may overwrite or free this callback.
-      try {
-        return (*held)(args...);
-      } catch (const std::exception& error) {
-        Log::Write(LogLevel::Error, error.what());
-      }
+    try {
+      return CallUnguarded(args...);
+    } catch (const std::exception& error) {
+      Log::Write(LogLevel::Error, error.what());
+      return Result();
     }
-    return Result();
+  }
+
+  /// Leaves an exception to the caller.
+  Result CallUnguarded(Args... args) const {
+    if (!*this) return Result();
+    const auto held = function;  // The call may overwrite or free this callback.
+    return (*held)(args...);
   }
 
  private:

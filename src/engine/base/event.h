@@ -38,9 +38,15 @@ class Event {
   }
 
   void Invoke(Args... args) const {
+    ForEachListener([&](const Callback<Args...>& listener) { listener(args...); });
+  }
+
+  /// For a caller that raises the event in its own way.
+  template <class Visit>
+  void ForEachListener(Visit visit) const {
     const auto snapshot = listeners;
     if (!snapshot) return;
-    for (const auto& listener : *snapshot) listener(args...);
+    for (const auto& listener : *snapshot) visit(listener);
   }
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/label.h"
-#include "game/game_base.h"
+#include "game/ads/rewarded_time_manager.h"
 
 namespace game {
 
@@ -16,8 +16,10 @@ class RewardedAdButton : public Behaviour {
  private:
   void OnEnabled() override { Init(); }
   void OnFirstFrame() override;
-  void OnDisabled() override;
+  void OnDisabled() override { StopListening(); }
 
+  void Listen();
+  void StopListening();
   void Refresh();
   void ShowTime(int secondsLeft);
 
@@ -25,6 +27,7 @@ class RewardedAdButton : public Behaviour {
   Ref<Label> timerText;
   Ref<Node> timerBg;
   Ref<Button> button;
+  Ref<RewardedTimeManager> cooldown;
   Tween emptying;
 };
 

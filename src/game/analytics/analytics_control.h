@@ -28,7 +28,6 @@ class AnalyticsControl : public Object {
  private:
   Routine Start();
   Routine Connect();
-  void OnDependenciesChecked(DependencyStatus status);
   void SetRemoteConfigDefaults();
   void FetchRemoteConfig(Action onFetchAndActivateSuccessful);
   void ActivateRetrievedRemoteConfigValues(Action onFetchAndActivateSuccessful);

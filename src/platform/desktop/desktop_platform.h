@@ -24,6 +24,7 @@ class DesktopPlatform {
   DesktopPlatform(const CommandLine& commandLine, const std::string& title);
 
   engine::Platform Ports();
+  const std::filesystem::path& LogFolder() const { return log.Folder(); }
 
   /// Runs frames until the window is closed or the game asks to quit, and then ends the game in good order.
   void Run(engine::Engine& engine);

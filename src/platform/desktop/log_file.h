@@ -16,6 +16,8 @@ class LogFile {
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 
+  const std::filesystem::path& Folder() const { return folder; }
+
  private:
   void StartAfresh();
   void Write(engine::LogLevel level, std::string_view message);

@@ -16,11 +16,10 @@ ENUM_NAMES(PurchaseAnswer, Ask, Approve, Cancel, Decline)
 
 bool IsAvailable() { return Settings::Read<bool>("store.available"); }
 PurchaseAnswer AnswerToPurchases() { return Settings::Read<PurchaseAnswer>("store.purchase"); }
-RealSeconds Delay() { return RealSeconds(Settings::Read<float>("store.delay")); }
 
 }  // namespace
 
-StandInStore::StandInStore() : storage(*Engine::GetPlatform().storage), ledger(StoreLedger::Load(storage)) {
+StandInStore::StandInStore() : StandIn("store"), storage(*Engine::GetPlatform().storage), ledger(StoreLedger::Load(storage)) {
   AnswerToPurchases();  // A misspelt one is reported now, not in the middle of a purchase.
 }
 
@@ -59,11 +58,6 @@ void StandInStore::FinishTransaction(const std::string& transactionId) {
 void StandInStore::Restore(Callback<bool, const std::string&> done) {
   const bool works = Settings::Read<bool>("store.restores");
   Later({this, [done, works] { done(works, works ? "" : "the receipts cannot be reached"); }});
-}
-
-Routine StandInStore::Delayed(Action answer) {
-  co_await Delay();
-  answer();
 }
 
 void StandInStore::Open(std::vector<Product> declared) {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/services/store.h"
-#include "engine/time/routine.h"
+#include "platform/services/stand_in.h"
 #include "platform/services/store/store_ledger.h"
 
 namespace platform {
 
 /// A store that charges nothing, but keeps its promises as a real one does. The settings under `store` say how it
 /// answers.
-class StandInStore : public engine::Object, public engine::Store {
+class StandInStore : public StandIn, public engine::Store {
  public:
   StandInStore();
 
@@ -23,10 +23,6 @@ class StandInStore : public engine::Object, public engine::Store {
   void Restore(engine::Callback<bool, const std::string&> done) override;
 
  private:
-  /// Runs `answer` after the delay that the settings give.
-  void Later(engine::Action answer) { StartRoutine(Delayed(std::move(answer))); }
-  engine::Routine Delayed(engine::Action answer);
-
   void Open(std::vector<engine::Product> declared);
   engine::Routine Sell(engine::Product product);
   void Charge(const std::string& productId);
