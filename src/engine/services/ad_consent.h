@@ -32,6 +32,8 @@ class AdConsent {
   virtual void Update(Done done) = 0;
   /// `done` runs when the form has been answered, or was not needed, or could not be shown.
   virtual void ShowFormIfRequired(Done done) = 0;
+  /// The form again, for a player who wants to change the answer.
+  virtual void ShowPrivacyOptionsForm(Done done) = 0;
 };
 
 }  // namespace engine

@@ -94,7 +94,8 @@ void AdsManager::HoldInterstitial(std::shared_ptr<Ad> ad) {
   interstitial = std::move(ad);
   interstitial->OnClosed.Add(this, &AdsManager::HandleOnInterstitialClosed);
   interstitial->OnFailedToShow.Add(this, &AdsManager::InterstitialOnOnAdFailedToShow);
-  interstitial->OnPaid.Add(this, [this](const AdValue& value) { OnAdPaid(value, ID_Interstitial, "interstitial", "Map"); });
+  interstitial->OnPaid.Add(this,
+                           [this](const AdValue& value) { OnAdPaid(value, ID_Interstitial, "interstitial", "Map"); });
   Log::Info("ADS INTER_ 555");
   _crashLog->Note("Ads RequestInterstitialAd 222");
 }
@@ -131,7 +132,8 @@ void AdsManager::HoldRewarded(std::shared_ptr<Ad> ad) {
   rewardedAd->OnRewardEarned.Add(this, [this] { MainThreadDispatcher::RunOnMainThread(onRewardedAction); });
   rewardedAd->OnClosed.Add(this, &AdsManager::OnRewardedAdClosed);
   rewardedAd->OnFailedToShow.Add(this, &AdsManager::OnRewardedFailedToLoad);
-  rewardedAd->OnPaid.Add(this, [this](const AdValue& value) { OnAdPaid(value, ID_Rewarded, "rewarded", currentRewardedPlacement); });
+  rewardedAd->OnPaid.Add(
+      this, [this](const AdValue& value) { OnAdPaid(value, ID_Rewarded, "rewarded", currentRewardedPlacement); });
   _crashLog->Note("Ads ReloadRewarded");
   MainThreadDispatcher::RunOnMainThread({this, &AdsManager::AnnounceRewarded});
 }

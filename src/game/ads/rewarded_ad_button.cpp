@@ -51,9 +51,10 @@ void RewardedAdButton::Refresh() {
   if (!isCooling) return timerText->SetText("");
 
   progressImage->fillAmount = cooldown->TimeLeftPercent();
-  emptying = tween::Value(this, progressImage->fillAmount, 0, static_cast<float>(cooldown->TimeLeft()), [this](float fill) {
-               progressImage->fillAmount = fill;
-             }).Ease(Ease::Linear);
+  emptying =
+      tween::Value(this, progressImage->fillAmount, 0, static_cast<float>(cooldown->TimeLeft()), [this](float fill) {
+        progressImage->fillAmount = fill;
+      }).Ease(Ease::Linear);
 }
 
 void RewardedAdButton::ShowTime(int secondsLeft) {

@@ -75,9 +75,8 @@ void AnalyticsControl::SetRemoteConfigDefaults() {
 void AnalyticsControl::FetchRemoteConfig(Action onFetchAndActivateSuccessful) {
   if (!app) return Log::Warning("Fire__: The analytics service must not be used before it is initialized");
   Log::Info("Fire__ FetchRemoteConfig");
-  _remoteConfig->Fetch(0, {this, [this, done = std::move(onFetchAndActivateSuccessful)] {
-                             ActivateRetrievedRemoteConfigValues(done);
-                           }});
+  _remoteConfig->Fetch(
+      0, {this, [this, done = std::move(onFetchAndActivateSuccessful)] { ActivateRetrievedRemoteConfigValues(done); }});
 }
 
 void AnalyticsControl::ActivateRetrievedRemoteConfigValues(Action onFetchAndActivateSuccessful) {

@@ -7,7 +7,8 @@
 namespace platform {
 
 /// Binds a stand-in for every outside service of `engine/services/`. Give it the application's scope, before the game
-/// starts. The settings say how the stand-ins answer. What they are told goes to a file in `logFolder`, if there is one.
+/// starts. The settings say how the stand-ins answer. What they are told goes to a file in `logFolder`, if there is
+/// one.
 void BindServices(engine::Container& services, const std::filesystem::path& logFolder = {});
 
 }  // namespace platform

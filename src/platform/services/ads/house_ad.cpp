@@ -13,7 +13,7 @@ using namespace engine;
 void HouseAd::Describe(Type<HouseAd>& type) {
   type.Required("dial", &HouseAd::dial).Required("secondsLeft", &HouseAd::secondsLeft);
   type.Field("OnRewardOffered", &HouseAd::OnRewardOffered).Field("OnRewardEarned", &HouseAd::OnRewardEarned);
-  type.Field("OnCountedDown", &HouseAd::OnCountedDown);
+  type.Field("OnCountedDown", &HouseAd::OnCountedDown).Handler("Close", [](HouseAd& self) { self.node->Destroy(); });
 }
 REGISTER_COMPONENT(HouseAd);
 

@@ -53,7 +53,9 @@ void StandInAnalytics::Activate(Action done) {
   Later(std::move(done));
 }
 
-void StandInAnalytics::Note(std::string_view line) { journal->Write("crash_log", "note", {{"text", std::string(line)}}); }
+void StandInAnalytics::Note(std::string_view line) {
+  journal->Write("crash_log", "note", {{"text", std::string(line)}});
+}
 
 void StandInAnalytics::AskServer() {
   lastFetch.status = FetchStatus::Failure;

@@ -7,7 +7,10 @@
 namespace platform {
 
 /// Events and crash notes go to the journal, and the "server" is the settings under `analytics`.
-class StandInAnalytics : public StandIn, public engine::Analytics, public engine::RemoteConfig, public engine::CrashLog {
+class StandInAnalytics : public StandIn,
+                         public engine::Analytics,
+                         public engine::RemoteConfig,
+                         public engine::CrashLog {
  public:
   StandInAnalytics() : StandIn("analytics") {}
   void Construct(EventJournal& eventJournal) { journal = &eventJournal; }

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// Writes what it is told, except the developer key, to the journal. The settings under `attribution` say how it answers.
+/// Writes what it is told, except the developer key, to the journal. The settings under `attribution` say how it
+/// answers.
 class StandInAttribution : public StandIn, public engine::Attribution {
  public:
   StandInAttribution() : StandIn("attribution") {}

@@ -21,8 +21,7 @@ StandInAdConsent::StandInAdConsent() : StandIn("consent") {
 }
 
 ConsentStatus StandInAdConsent::Status() const {
-  const auto status = Setting<ConsentStatus>("status");
-  return status == ConsentStatus::Required && Prefs::HasKey(kAnswerKey) ? ConsentStatus::Obtained : status;
+  return Prefs::HasKey(kAnswerKey) ? ConsentStatus::Obtained : Setting<ConsentStatus>("status");
 }
 
 bool StandInAdConsent::CanRequestAds() const {
@@ -36,10 +35,18 @@ void StandInAdConsent::Update(Done done) {
   Later({this, [done, error] { done(error); }});
 }
 
+void StandInAdConsent::ShowFormIfRequired(Done done) {
+  if (Status() == ConsentStatus::Required) return ShowPrivacyOptionsForm(std::move(done));
+  Later({this, [done] { done(std::nullopt); }});
+}
+
+void StandInAdConsent::ShowPrivacyOptionsForm(Done done) {
+  if (asking.IsRunning()) return Later({this, [done] { done(ConsentError{4, "the consent form is already open"}); }});
+  asking = StartRoutine(Ask(std::move(done)));
+}
+
 Routine StandInAdConsent::Ask(Done done) {
   co_await Delay();
-  if (Status() != ConsentStatus::Required) co_return done(std::nullopt);
-
   const auto answer = Setting<FormAnswer>("form");
   if (answer == FormAnswer::Fail) co_return done(ConsentError{3, "the consent form could not be loaded"});
 

@@ -17,10 +17,13 @@ class StandInAdConsent : public StandIn, public engine::AdConsent {
   engine::ConsentStatus Status() const override;
   bool CanRequestAds() const override;
   void Update(Done done) override;
-  void ShowFormIfRequired(Done done) override { StartRoutine(Ask(std::move(done))); }
+  void ShowFormIfRequired(Done done) override;
+  void ShowPrivacyOptionsForm(Done done) override;
 
  private:
   engine::Routine Ask(Done done);
+
+  engine::RoutineHandle asking;
 };
 
 }  // namespace platform

@@ -19,7 +19,8 @@ PurchaseAnswer AnswerToPurchases() { return Settings::Read<PurchaseAnswer>("stor
 
 }  // namespace
 
-StandInStore::StandInStore() : StandIn("store"), storage(*Engine::GetPlatform().storage), ledger(StoreLedger::Load(storage)) {
+StandInStore::StandInStore()
+    : StandIn("store"), storage(*Engine::GetPlatform().storage), ledger(StoreLedger::Load(storage)) {
   AnswerToPurchases();  // A misspelt one is reported now, not in the middle of a purchase.
 }
 
