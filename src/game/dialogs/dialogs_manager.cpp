@@ -1,11 +1,61 @@
 #include "game/dialogs/dialogs_manager.h"
 
+#include "game/dialogs/error_info_dialog.h"
+#include "game/dialogs/facebook_dialog.h"
+#include "game/dialogs/language/locale_dialog.h"
+#include "game/dialogs/no_connection_screen.h"
+#include "game/dialogs/part_completed_dialog.h"
 #include "game/dialogs/popup_info_panel.h"
+#include "game/dialogs/rate_dialog.h"
+#include "game/dialogs/settings_dialog.h"
 
 namespace game {
 
+void DialogsManager::ShowSettingDialog(DialogCallback<SettingsDialog> OnDialogClosed) {
+  ShowDialog(SETTINGS_DIALOG_KEY, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowLocaleDialog(DialogCallback<LocaleDialog> OnDialogClosed) {
+  ShowDialog(LOCALE_DIALOG_KEY, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowRateDialog(DialogCallback<RateDialog> OnDialogClosed) {
+  ShowDialog(RATE_DIALOG_KEY, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowFacebookDialog(DialogCallback<FacebookDialog> OnDialogClosed) {
+  ShowDialog(FACEBOOK_DIALOG_KEY, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowDalvoPromoDialog(DialogCallback<PartCompletedDialog> OnDialogClosed) {
+  ShowDialog(FIND_DALVO_PROMO_DIALOG_KEY, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowNoConnectionPopup(DialogCallback<NoConnectionScreen> OnDialogClosed) {
+  ShowDialog(NO_CONNECTION_POPUP, std::move(OnDialogClosed));
+}
+
 void DialogsManager::ShowNoRewardedDialog(DialogCallback<DialogOnWire> OnDialogClosed) {
   ShowDialog(NO_REWARDED_AVAILABLE_DIALOG_KEY, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowErrorDialog(std::string errorMessage, DialogCallback<ErrorInfoDialog> OnDialogClosed) {
+  const auto fill = [=](Ref<ErrorInfoDialog> dialog) { dialog->SetInfoMessage(errorMessage); };
+  shared->LoadDialog<ErrorInfoDialog>(ERROR_DIALOG_KEY, std::move(OnDialogClosed), {shared, fill});
+}
+
+void DialogsManager::ShowPartCompletedDialog(PartInfo partInfo, DialogCallback<PartCompletedDialog> OnDialogClosed) {
+  ShowPartDialog(std::move(partInfo), /*isComplete=*/true, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowComingSoonDialog(PartInfo partInfo, DialogCallback<PartCompletedDialog> OnDialogClosed) {
+  ShowPartDialog(std::move(partInfo), /*isComplete=*/false, std::move(OnDialogClosed));
+}
+
+void DialogsManager::ShowPartDialog(PartInfo partInfo, bool isComplete,
+                                    DialogCallback<PartCompletedDialog> OnDialogClosed) {
+  const auto fill = [=](Ref<PartCompletedDialog> dialog) { dialog->SetupForPartCompletion(partInfo, isComplete); };
+  shared->LoadDialog<PartCompletedDialog>(PART_COMPLETED_KEY, std::move(OnDialogClosed), {shared, fill});
 }
 
 void DialogsManager::ShowMarketDialog(Action OnDialogClosed) {
