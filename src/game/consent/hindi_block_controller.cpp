@@ -13,7 +13,10 @@ void HindiBlockController::Describe(Type<HindiBlockController>& type) {
   type.Required("longCompanyNameTextView", &HindiBlockController::longCompanyNameTextView);
 }
 REGISTER_COMPONENT(HindiBlockController);
-REGISTER_COMPONENT(hindiGlyph);
+
+// Scene files know a component by its capital.
+using HindiGlyph = hindiGlyph;
+REGISTER_COMPONENT(HindiGlyph);
 
 void HindiBlockController::SetCompanyName(const std::string& companyName) {
   const bool isLong = utf8::Length(companyName) >= kLongCompanyName;
