@@ -1,14 +1,16 @@
 #include "game/startup/start.h"
 
-#include "engine/draw/sprite_renderer.h"
-#include "engine/scene/world.h"
+#include "core/debug/debug_data.h"
+#include "engine/content/scenes.h"
 
 namespace game {
 
 void Start() {
-  const auto backdrop = engine::World::Create("Backdrop")->Add<engine::SpriteRenderer>();
-  backdrop->fill = {15, 20};
-  backdrop->color = {0.2f, 0.15f, 0.27f, 1};
+  using namespace engine;
+  core::DebugDataContainer::Reset();
+  Scenes::SetList({"StartScene", "MainScene", "MainScene"});
+  Scenes::StartApplication(Template::Named("Application"));
+  Scenes::Load(0);
 }
 
 }  // namespace game
