@@ -56,11 +56,10 @@ class GameStage : public Stage {
     Step();
   }
 
-  /// From the next start on, that location is the small one of the tests: see tests/content/locations/trial.
-  void UseTrialAs(LocName name) {
-    const std::string path = fmt::format("trial_as_{}.scene.yaml", EnumName(name));
-    machine.extraFiles[path] = EnumName(name) + ": {use: Trial}";
-    machine.indexLines += fmt::format("Object {} {}\n", EnumName(name), path);
+  /// From the next start on, the School is the miniature location of tests/content/locations/trial.
+  void UseTrialAsSchool() {
+    machine.extraFiles["trial_as_school.scene.yaml"] = "School: {use: trial}";
+    machine.indexLines += "Object School trial_as_school.scene.yaml\n";
   }
 
   /// Starts a location as the launcher does, with the menus out of the way, and leaves its opening running.

@@ -4,6 +4,8 @@
 #include "core/purchases/purchaser.h"
 #include "game/dialogs/popup_info_panel.h"
 #include "game/dialogs/ui_interaction_helper.h"
+#include "game/effects/collect_fx_invoker.h"
+#include "game/effects/collect_fx_target_positions.h"
 #include "game/hints/hints_controller.h"
 #include "game/hud/ui_game_play.h"
 #include "game/play/location_starter.h"
@@ -42,6 +44,7 @@ void MainSceneContextInstaller::InstallBindings(Container& services) {
   services.Bind<HintsProvider>().Eager();
   services.Bind<Purchaser>().Eager();
   services.Bind<ProductTable>([](Container&) { return std::make_unique<ProductTable>(LoadProductTable()); });
+  BindFromScene<TopUIPanelCollectFXTargetPositions>(services, *node);
   BindFromScene<PopupInfoPanel>(services, *node);
   services.Bind<DialogsManager>().Eager();
   services.Bind<NarrativeProvider>([this](Container&) { return std::make_unique<NarrativeProvider>(*narrativePanels); })
