@@ -92,7 +92,6 @@ void Game::OnLocationStarted() {
   } else {
     AnalyticsLogger::logLevelStarted(running->LocName());
   }
-  if (!AreAllItemsFound(locationState, showLastElementCondition)) gm->uiGamePlay->ShowScrollingAllTheElements();
 }
 
 void Game::ItemFoundCallback(Ref<Findable> item, bool /*isFirstFound*/) {
@@ -125,9 +124,7 @@ void Game::ActivateLastItem() { StartRoutine(WaitForGameStartAndActivate()); }
 Routine Game::WaitForGameStartAndActivate() {
   co_await Until([this] { return IsLocationStarted; });
   if (std::exchange(isLastElementActivated, true)) co_return;  // It was asked for twice during the opening.
-  gm->uiGamePlay->ShowItemForClue({this, [this, revealed = running] {
-                                     if (running && running == revealed) running->ActivateLastElement();
-                                   }});
+  running->ActivateLastElement();
 }
 
 void Game::OnLocationEnded(LocationRef /*location*/, bool isClueFound) {
