@@ -45,7 +45,6 @@ void GameManager::StartGame(GamePartType gamePartType, Ref<Location> loadedLocat
 }
 
 void GameManager::OnLocationReady(Ref<Location> location) {
-
   locPlayTimeTracker.reset();
   if (game->IsAlreadyCompleted()) return;
   locPlayTimeTracker = std::make_unique<LocPlayTimeTracker>();

@@ -8,7 +8,7 @@ namespace game {
 void Start() {
   using namespace engine;
   core::DebugDataContainer::Reset();
-  Scenes::SetList({"StartScene", "MainScene", "MainScene"});
+  Scenes::SetList({"StartScene", "IntroScene", "MainScene"});
   Scenes::StartApplication(Template::Named("Application"));
   Scenes::Load(0);
 }

@@ -14,7 +14,7 @@ TEST_F(StartupTest, AFirstStartAsksForConsentAndOffersTheIntroOnce) {
   EXPECT_FALSE(WasLogged("INIT__ 4444")) << "the start went on before the terms were accepted";
   Touch("accept_terms");
   ASSERT_TRUE(WaitUntil([] { return Scenes::CurrentName() != "StartScene"; }));
-  EXPECT_TRUE(WasLogged("GameInitialization, CanRequestAds=True"));
+  EXPECT_TRUE(WasLogged("ADS__ START"));
 
   // Killed during the intro.
   DataLocalSaver::SaveTutorialCompleted();
