@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/app/engine.h"
+
 namespace game {
 namespace {
 
@@ -37,6 +39,11 @@ void RewardedTimeManager::OnAppPause(bool isPaused) {
   if (isPaused) return SaveTimeValues();
   StopAllRoutines();
   StartRoutine(ReinitTimer());
+}
+
+void RewardedTimeManager::OnAppQuit() {
+  // The count has stood still since a pause, so the moment that belongs to it is the one saved then.
+  if (!Engine::Get().IsPaused()) SaveTimeValues();
 }
 
 void RewardedTimeManager::RewardedAdUsed() {

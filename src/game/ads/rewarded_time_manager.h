@@ -33,7 +33,7 @@ class RewardedTimeManager : public Behaviour {
   void OnCreated() override;
   void OnFirstFrame() override { OnAppPause(false); }
   void OnAppPause(bool isPaused) override;
-  void OnAppQuit() override { SaveTimeValues(); }
+  void OnAppQuit() override;
 
   Routine TimerTicking(int secondsLeft);
   Routine ReinitTimer();

@@ -56,6 +56,12 @@ TEST_F(CooldownTest, TimeAwayIsTakenOffAcrossARestartAndAPause) {
   EXPECT_FALSE(IsButtonEnabled());
 
   engine->SetPaused(true);
+  machine.unixTime += 100;
+  engine->Quit();
+  StartGame(300);
+  EXPECT_NEAR(Cooldown().TimeLeft(), 140, 3);
+
+  engine->SetPaused(true);
   machine.unixTime += 400;
   engine->SetPaused(false);
   EXPECT_TRUE(IsButtonEnabled() && Cooldown().CanUseRewarded());
