@@ -48,7 +48,7 @@ void Device::Launch() {
   Note("> launch");
   machine.quitRequested = false;
   engine = std::make_unique<Engine>(Ports());
-  platform::BindServices(World::AppServices());
+  platform::BindServices(World::AppServices(), options.dataDir);
   game::Start();
 }
 

@@ -68,11 +68,15 @@ void MiniGameMarketPanel::UpdateInteraction() {
 
 void MiniGameMarketPanel::FreeResourceClicked() {
   if (!_adsManagerHelper->IsRewardedVideoReady()) return;
-  _adsManagerHelper->ShowRewardedVideo({this, &MiniGameMarketPanel::Reward}, {});
+  // Owned by the coins, so that they are granted even when the location has gone by then.
+  const auto reward = [panel = Ref(this), coins = _resourceManager, count = _gameConfig->coinsCountForRewarded] {
+    coins->AddResource(count);
+    if (panel) panel->ShowReward();
+  };
+  _adsManagerHelper->ShowRewardedVideo({_resourceManager, reward}, {});
 }
 
-void MiniGameMarketPanel::Reward() {
-  _resourceManager->AddResource(_gameConfig->coinsCountForRewarded);
+void MiniGameMarketPanel::ShowReward() {
   _collectFXHelper->ShowAddResourceEffect(_gameConfig->coinsCountForRewarded, ResourceType::Coins, {});
   Hide();
 }

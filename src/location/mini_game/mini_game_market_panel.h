@@ -43,7 +43,7 @@ class MiniGameMarketPanel : public Behaviour, public IIAPListener {
   void OnDisabled() override;
   const IAPData& Pack(MarketName name) const;
   void Buy(MarketName name);
-  void Reward();
+  void ShowReward();
 
   std::vector<Ref<SpriteRenderer>> icons;
   Ref<Label> valueRewardedLabel, valueBuy_1_Label, valueBuy_2_Label;

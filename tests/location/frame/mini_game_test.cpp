@@ -98,6 +98,17 @@ TEST_F(Frame, ShortOfCoinsTheMarketOpensAndAnAdvertisementPays) {
   EXPECT_FALSE(market->IsPanelShown());
 }
 
+TEST_F(Frame, AnAdvertisementPaysEvenWhenThePanelIsGone) {
+  Open(0);
+  Touch("skip_button");
+  market->FreeResourceClicked();
+  market->node->Destroy();
+  World::Get().DestroyDoomed();
+  ASSERT_FALSE(market);
+  Step(2);
+  EXPECT_EQ(Coins(), Service<GameConfig>().coinsCountForRewarded);
+}
+
 TEST_F(Frame, ThePacksWaitForTheStoreButNeverForGood) {
   Settings::Override("store: {purchase: Decline}");
   Open(0);
