@@ -9,7 +9,6 @@ void RewardedAdButton::Describe(Type<RewardedAdButton>& type) {
   type.Required("timerBg", &RewardedAdButton::timerBg).Field("button", &RewardedAdButton::button);
   type.AfterLoad([](RewardedAdButton& self) {
     if (!self.button) self.button = self.node->Get<Button>();
-    Require(bool(self.button), "a RewardedAdButton needs a Button");
   });
 }
 REGISTER_COMPONENT(RewardedAdButton);
@@ -45,7 +44,7 @@ void RewardedAdButton::OnFirstFrame() {
 void RewardedAdButton::Refresh() {
   emptying.Kill();
   const bool isCooling = !cooldown->CanUseRewarded();
-  button->SetInteractable(!isCooling);
+  if (button) button->SetInteractable(!isCooling);
   progressImage->node->SetActive(isCooling);
   timerBg->SetActive(isCooling);
   if (!isCooling) return timerText->SetText("");

@@ -6,7 +6,7 @@
 namespace game {
 
 /// Disables a free-coins button during the cooldown, and shows the time left on it. The template `rewarded_cooldown`
-/// adds it, with its dial, to any button.
+/// adds it, with its dial, to any button. On an object that is no button, it only shows the time.
 class RewardedAdButton : public Behaviour {
  public:
   static void Describe(Type<RewardedAdButton>& type);
