@@ -67,17 +67,14 @@ void Player::Touch(const Line& step, const std::function<bool()>& isDone) {
   const std::string name = Filled(step.Word(0));
   Ref<Node> node;
   std::optional<Vec2> point;
-  int glances = 0;
   const auto isReady = [&] {
     if (isDone()) return true;
     // The game may take the player elsewhere at any time, and a thing may turn up only later.
     if (const std::string place = PlaceOf(step); !place.empty()) Go(place, isDone);
     node = Look(name);
-    const auto before = std::exchange(point, TouchPoint(node));
+    point = RestingPoint(node);
     if (node && !point) BringOut(node);
-    // Wait for it to come to rest, but not for something that never does.
-    glances = point ? glances + 1 : 0;
-    return point && (point == before || glances > 15);
+    return point.has_value();
   };
   Await(isReady, [&] { return Obstacle(name); });
   if (isDone()) return;
@@ -87,6 +84,17 @@ void Player::Touch(const Line& step, const std::function<bool()>& isDone) {
   }
   if (const std::string place = CurrentPlace(); !place.empty()) device.Shot(knows.location + "_" + place);
   hands.Touch(step, node, *point);
+}
+
+// Nothing is dismissed meanwhile: the thing may be a button of the very dialog that would be.
+std::optional<Vec2> Player::RestingPoint(const Ref<Node>& node) {
+  constexpr int kMostGlances = 15;  // Some things never come to rest.
+  std::optional<Vec2> point = TouchPoint(node), before;
+  for (int glance = 0; point && point != before && glance < kMostGlances; ++glance) {
+    device.Wait(kGlance);
+    before = std::exchange(point, TouchPoint(node));
+  }
+  return point;
 }
 
 bool Player::WaitFor(const std::function<bool()>& condition, double seconds) {

@@ -37,6 +37,7 @@ class Player {
   bool WaitFor(const std::function<bool()>& condition, double seconds);
   void Act(const Line& step, const std::function<bool()>& isDone);
   void Touch(const Line& step, const std::function<bool()>& isDone);
+  std::optional<Vec2> RestingPoint(const Ref<Node>& node);
   bool DismissNuisance();
   void BringOut(const Ref<Node>& node);
 

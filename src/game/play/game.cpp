@@ -18,6 +18,7 @@ using location::Findable;
 void Game::Describe(Type<Game>& type) {
   type.Inject(&Game::Construct).Required("locMetricsTracker", &Game::locMetricsTracker);
   type.Handler("ActivateLastItemIfReady", &Game::ActivateLastItemIfReady).Handler("FinishGame", &Game::FinishGame);
+  type.Bool("IsLocationStarted", &Game::IsLocationStarted);
 }
 REGISTER_COMPONENT(Game);
 
