@@ -45,7 +45,9 @@ void LocationStarter::Load(LocName locName, Started onStarted, Failed onFailedTo
 }
 
 std::string LocationStarter::LoadingErrorText() const {
-  return _gameTexts->locationLoadingErrorText.Get() + ". Reason: Unexpected error occured...";
+  std::string words = _gameTexts->locationLoadingErrorText.Get();
+  if (words.ends_with('.')) words.pop_back();
+  return words + ". Reason: Unexpected error occured...";
 }
 
 }  // namespace game

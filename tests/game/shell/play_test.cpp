@@ -6,6 +6,7 @@ namespace {
 
 constexpr LocName kSchool = LocName::School;
 constexpr int kAllFound = 0b11111;
+constexpr const char* kPlayTimeEvent = "level_School_time";
 
 class PlayTest : public GameStage {
  protected:
@@ -143,7 +144,7 @@ TEST_F(PlayTest, AQuitVoidsTheRevealWhetherItWaitsOrRuns) {
 TEST_F(PlayTest, TheLauncherAlwaysAnswersOnce) {
   Boot();
   const GameGeneralTexts texts;
-  const std::string loadingError = texts.locationLoadingErrorText.Get() + ". Reason: Unexpected error occured...";
+  const std::string loadingError = texts.locationLoadingErrorText.Get() + " Reason: Unexpected error occured...";
   Assets::Faults& faults = Assets::Get().faults;
   machine.http.otherwise = {.status = 0};
 
