@@ -32,6 +32,7 @@ std::string Fill(std::string_view pattern, const std::vector<std::string>& value
 struct LocalizedString::Line {
   std::vector<std::string> words;  ///< By locale.
   AudioClip voice;
+  std::string key;
 };
 
 LocalizedString::LocalizedString(const Data& data) {
@@ -52,14 +53,19 @@ LocalizedString::LocalizedString(const Data& data) {
     read.words.push_back(words->Text());
   }
   read.voice = AudioClip::VoiceOf(text);
+  if (data.IsScalar()) read.key = data.Text();
   line = std::make_shared<const Line>(std::move(read));
 }
 
 LocalizedString LocalizedString::Named(std::string_view key) {
   const Content::Entry* entry = Content::Find(ContentKind::Text, key);
   if (!entry) throw ContentError(fmt::format("There is no text \"{}\"", key));
-  return LocalizedString(Content::Definition(*entry));
+  LocalizedString named(Content::Definition(*entry));
+  if (named.line) named.line = std::make_shared<const Line>(Line{named.line->words, named.line->voice, std::string(key)});
+  return named;
 }
+
+std::string_view LocalizedString::Key() const { return line ? line->key : std::string_view(); }
 
 std::string LocalizedString::Get() const { return In(Locale::SelectedIndex()); }
 

@@ -24,6 +24,8 @@ class LocalizedString {
   static LocalizedString Named(std::string_view key);
 
   bool IsEmpty() const { return !line; }
+  /// Empty for a line that was written in place.
+  std::string_view Key() const;
 
   /// In the selected language, or in that of an index of `Locale::Available`.
   std::string Get() const;

@@ -35,6 +35,7 @@ class HintsController : public Behaviour {
   void OnCreated() override;
 
   void OnUseHintClicked();
+  void ShowBoughtHint(Ref<IUIItemClickable> item, int step);
   void OnCoinsObtained();
   void SetCurrentPanel(Ref<HintPanelBase> panel);
   void HideCurrentPanel();

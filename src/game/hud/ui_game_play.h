@@ -2,6 +2,7 @@
 
 #include "core/coins/resource_manager.h"
 #include "core/config/game_config.h"
+#include "core/sound/sound_info.h"
 #include "game/dialogs/do_you_want_to_quit_dialog.h"
 #include "game/hints/hints_controller.h"
 #include "game/hud/ui_icon_last_item.h"
@@ -70,11 +71,13 @@ class UIGamePlay : public Behaviour {
   void OnItemClicked(Ref<IUIItemClickable> item);
   void OnPanelClosedEvent(Ref<IUIItemClickable> item);
   void OnItemFound(Ref<location::Findable> findable, bool isFirstFound);
+  void Deselect();
   void UpdateDarkOverlays();
   float ScrollValueOf(int itemIndex) const;
   Sprite HandSprite() const;
 
   Routine RevealClue(Action showingCompleted);
+  void SweepRowAway();
 
   Ref<DoYouWantToQuitDialog> doYouWantToQuitDialog;
   Ref<Label> coinsCountText;
@@ -90,6 +93,7 @@ class UIGamePlay : public Behaviour {
   float handStartRotation = 0;
   float handEndRotation = 0;
   Ref<Rig> papersSkAnim;
+  SoundInfo clueSound;
 
   Ref<IUIItemClickable> _selectedItem;
   Ref<location::Location> _location;

@@ -39,7 +39,8 @@ class UIItemIcon : public Behaviour, public IUIItemClickable {
   bool IsPopped = false;
 
  private:
-  Ref<Image> hand, itemImage, pinImage, markImage;
+  Ref<Rect> hand;
+  Ref<Image> handImage, itemImage, pinImage, markImage;
   Sprite pinRed, pinGreen;
   /// For an object found in this run of the location, and for one found only in an earlier, completed run.
   Sprite markActive, markPassive;
