@@ -93,6 +93,7 @@ void Game::OnLocationStarted() {
   } else {
     AnalyticsLogger::logLevelStarted(running->LocName());
   }
+  if (!AreAllItemsFound(locationState, showLastElementCondition)) gm->uiGamePlay->ShowScrollingAllTheElements();
 }
 
 void Game::ItemFoundCallback(Ref<Findable> item, bool /*isFirstFound*/) {
@@ -125,7 +126,9 @@ void Game::ActivateLastItem() { StartRoutine(WaitForGameStartAndActivate()); }
 Routine Game::WaitForGameStartAndActivate() {
   co_await Until([this] { return IsLocationStarted; });
   if (std::exchange(isLastElementActivated, true)) co_return;  // It was asked for twice during the opening.
-  running->ActivateLastElement();
+  gm->uiGamePlay->ShowItemForClue({this, [this, revealed = running] {
+                                     if (running && running == revealed) running->ActivateLastElement();
+                                   }});
 }
 
 void Game::OnLocationEnded(LocationRef /*location*/, bool isClueFound) {

@@ -10,6 +10,8 @@ using location::Location;
 
 void GameManager::Describe(Type<GameManager>& type) {
   type.Inject(&GameManager::Construct)
+      .Required("uiGamePlay", &GameManager::uiGamePlay)
+      .Required("hintsController", &GameManager::hintsController)
       .Required("gameMain", &GameManager::gameMain)
       .Required("topLocPos", &GameManager::topLocPos)
       .Required("bottomLocPos", &GameManager::bottomLocPos);
@@ -41,10 +43,17 @@ void GameManager::StartGame(GamePartType gamePartType, Ref<Location> loadedLocat
   _currentGamePartTypeActive = gamePartType;
   _cameraProvider->SetNewOriginSize(_globalResourcesStore->MainCamDefaultSize);
   game = gameMain;
+  uiGamePlay->node->SetActive(true);
+  uiGamePlay->ShowDarkStartCover(true);
   game->LoadGame(loadedLocation, {this, &GameManager::OnLocationReady}, {this, &GameManager::OnGameEnded});
 }
 
 void GameManager::OnLocationReady(Ref<Location> location) {
+  uiGamePlay->ResetUIItemsState();
+  uiGamePlay->ShowDarkStartCover(false);
+  uiGamePlay->Init(location);
+  hintsController->location = location;
+
   locPlayTimeTracker.reset();
   if (game->IsAlreadyCompleted()) return;
   locPlayTimeTracker = std::make_unique<LocPlayTimeTracker>();
@@ -63,6 +72,8 @@ void GameManager::OpenMap(GamePartType gamePartType, bool /*isFromPacksMenu*/) {
 void GameManager::OnGameEnded(Ref<Location>) {
   _cameraProvider->SetNewOriginSize(_globalResourcesStore->MainCamDefaultSize);
   OnGameEndedEvent.Invoke(_currentGamePartTypeActive);
+  uiGamePlay->ResetUIItemsState();
+  uiGamePlay->node->SetActive(false);
   if (SoundManager::shared) SoundManager::shared->StopLocationBgMusic();
 }
 

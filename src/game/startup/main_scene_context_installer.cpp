@@ -35,12 +35,16 @@ REGISTER_COMPONENT(MainSceneContextInstaller);
 void MainSceneContextInstaller::InstallBindings(Container& services) {
   services.Bind<LocationStarter>();
   services.Bind<AssetFactory>();
+  BindFromScene<HintsController>(services, *node);
+  BindFromScene<UIGamePlay>(services, *node);
   services.Bind<UIInteractionHelper>().As<IUIInteractionHelper>();
   services.Bind<CameraProvider>([this](Container&) { return std::make_unique<CameraProvider>(mainCamera, uiCamera); });
+  services.Bind<CollectFX_Invoker>().As<IUI_FXHelper>().Eager();
   services.Bind<location::LocationEffectsManager>().Eager();
   services.Bind<HintsProvider>().Eager();
   services.Bind<Purchaser>().Eager();
   services.Bind<ProductTable>([](Container&) { return std::make_unique<ProductTable>(LoadProductTable()); });
+  BindFromScene<TopUIPanelCollectFXTargetPositions>(services, *node);
   BindFromScene<PopupInfoPanel>(services, *node);
   services.Bind<DialogsManager>().Eager();
   services.Bind<NarrativeProvider>([this](Container&) { return std::make_unique<NarrativeProvider>(*narrativePanels); })
