@@ -31,11 +31,11 @@ TEST_F(HintPanelsTest, APlayerBuysAHintItsDetailAndTheNextOneAndRunsOutOfCoins) 
   EXPECT_EQ(Panel(), "hint_market");
   EXPECT_EQ(Coins(), 5);
   EXPECT_EQ(events, (Lines{
-                        R"(hint_used {"is_detailed":"False","item_name":"School_hat"})",
+                        R"(hint_used {"item_name":"School_hat","is_detailed":"False"})",
                         R"(hint_used_id {"hint_id":"School_hat_1"})",
-                        R"(hint_used {"is_detailed":"True","item_name":"School_hat"})",
+                        R"(hint_used {"item_name":"School_hat","is_detailed":"True"})",
                         R"(hint_used_id {"hint_id":"School_hat_1_detailed"})",
-                        R"(hint_used {"is_detailed":"False","item_name":"School_hat"})",
+                        R"(hint_used {"item_name":"School_hat","is_detailed":"False"})",
                         R"(hint_used_id {"hint_id":"School_hat_2"})",
                         R"(hint_market_opened {"item_name":"School_hat"})",
                     }));
