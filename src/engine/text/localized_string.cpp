@@ -61,7 +61,8 @@ LocalizedString LocalizedString::Named(std::string_view key) {
   const Content::Entry* entry = Content::Find(ContentKind::Text, key);
   if (!entry) throw ContentError(fmt::format("There is no text \"{}\"", key));
   LocalizedString named(Content::Definition(*entry));
-  if (named.line) named.line = std::make_shared<const Line>(Line{named.line->words, named.line->voice, std::string(key)});
+  if (named.line)
+    named.line = std::make_shared<const Line>(Line{named.line->words, named.line->voice, std::string(key)});
   return named;
 }
 

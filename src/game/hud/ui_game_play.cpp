@@ -54,6 +54,10 @@ void UIGamePlay::OnEnabled() {
   EnableCanvasInteraction(true);
 }
 
+void UIGamePlay::OnFirstFrame() {
+  if (SpecialOffersSystem::shared) SpecialOffersSystem::shared->RegisterListener(this);
+}
+
 void UIGamePlay::OnResourceCountChanged(int, ResourceType type) {
   if (type == ResourceType::Coins) ShowCoins(_resourceManager->GetResourceCountForUI());
 }

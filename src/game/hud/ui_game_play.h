@@ -7,12 +7,13 @@
 #include "game/hints/hints_controller.h"
 #include "game/hud/ui_icon_last_item.h"
 #include "game/hud/ui_item_icon.h"
+#include "game/market/special_offers_system.h"
 
 namespace game {
 
 /// The interface round a location: above it the coins and the buttons, below it the row of things to find.
 /// It is active for the length of a play.
-class UIGamePlay : public Behaviour {
+class UIGamePlay : public Behaviour, public ISpecialOfferListener {
  public:
   static constexpr float STARTING_SCROLL_ITEM_DURATION = 2;
 
@@ -63,6 +64,12 @@ class UIGamePlay : public Behaviour {
  private:
   void OnCreated() override;
   void OnEnabled() override;
+  void OnFirstFrame() override;
+
+  // Offers are not shown during a play.
+  void OnActivated(MarketName) override {}
+  void OnTimeTicked(int) override {}
+  void OnFinished() override {}
 
   void OnResourceCountChanged(int amount, ResourceType type);
   void ShowCoins(int count);

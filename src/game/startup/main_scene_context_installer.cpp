@@ -8,6 +8,7 @@
 #include "game/effects/collect_fx_target_positions.h"
 #include "game/hints/hints_controller.h"
 #include "game/hud/ui_game_play.h"
+#include "game/market/purchase_handler.h"
 #include "game/play/location_starter.h"
 #include "game/startup/installers.h"
 #include "location/finding/location_effects_manager.h"
@@ -43,6 +44,7 @@ void MainSceneContextInstaller::InstallBindings(Container& services) {
   services.Bind<location::LocationEffectsManager>().Eager();
   services.Bind<HintsProvider>().Eager();
   services.Bind<Purchaser>().Eager();
+  services.Bind<PurchaseHandler>().Eager();
   services.Bind<ProductTable>([](Container&) { return std::make_unique<ProductTable>(LoadProductTable()); });
   BindFromScene<TopUIPanelCollectFXTargetPositions>(services, *node);
   BindFromScene<PopupInfoPanel>(services, *node);

@@ -6,8 +6,8 @@
 
 namespace test {
 
-/// The real game in the trial location, whose row is boot, cup, hat, ring, medal. The hat has three hint steps, the first
-/// two with a detailed form.
+/// The real game in the trial location, whose row is boot, cup, hat, ring, medal. The hat has three hint steps, the
+/// first two with a detailed form.
 class HudStage : public GameStage {
  public:
   using Lines = std::vector<std::string>;
