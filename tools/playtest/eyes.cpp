@@ -53,6 +53,10 @@ Box VisibleBox(const Node& node) {
 bool HoldsAlone(const std::string& condition) {
   if (condition.starts_with("not ")) return !HoldsAlone(condition.substr(4));
   if (condition.starts_with("touchable ")) return TouchPoint(Look(condition.substr(10))).has_value();
+  if (condition.starts_with("inview ")) {
+    const Ref<Node> node = Look(condition.substr(7));
+    return node && node->IsActiveInHierarchy() && Box{{}, Screen::Size()}.Contains(ScreenMiddle(*node));
+  }
   if (const auto words = Split(condition, " "); words.size() == 3 && words[0] == "saved") {
     return std::to_string(Prefs::GetInt(words[1])) == words[2] || Prefs::GetString(words[1]) == words[2];
   }

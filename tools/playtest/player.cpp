@@ -192,7 +192,7 @@ const Line* Player::FirstWay(const std::string& from, const std::string& to) con
   std::map<std::string, const Line*> firstWayTo{{from, nullptr}};
   for (std::deque<std::string> frontier{from}; !frontier.empty(); frontier.pop_front()) {
     for (const Line& way : knows.ways) {
-      if (Filled(way.Word(0)) != frontier.front() || (!way.only.empty() && !Holds(way.only))) continue;
+      if (Filled(way.Word(0)) != frontier.front() || (!way.only.empty() && !Holds(Filled(way.only)))) continue;
       const Line* first = firstWayTo[frontier.front()];
       if (firstWayTo.emplace(Filled(way.Word(1)), first ? first : &way).second) frontier.push_back(Filled(way.Word(1)));
     }
