@@ -67,7 +67,7 @@ TEST_F(PlayTest, AFindIsSavedAtOnceAndSurvivesAQuit) {
   EXPECT_FALSE(WasReported("level_passed"));
 
   Boot();
-  for (const auto& item : Play(kSchool)->findableItems) EXPECT_EQ(item->IsCurrentlyFound(), item->itemName == "cup");
+  for (const auto& item : Play(kSchool)->findableItems) EXPECT_EQ(item->IsCurrentlyFound(), item->node->name == "cup");
 }
 
 TEST_F(PlayTest, TheLastFindRevealsTheClueAndTheEndCompletesTheLocation) {
