@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/menus/chapters/package_cell.h"
+
+namespace game {
+
+class MainMenu;
+class MapMenu;
+class TutorialManager;
+
+/// The screen on which a chapter is picked from a carousel of cards.
+class PackageMenu : public Behaviour {
+ public:
+  static void Describe(Type<PackageMenu>& type);
+  void Construct(const GameConfig& gameConfig) { _gameConfig = &gameConfig; }
+
+  void Show();
+  void Hide() { node->SetActive(false); }
+  void ScrollToPart(GamePartType gamePartType) { ScrollToPart(static_cast<int>(gamePartType)); }
+  void ScrollToPart(int partIndex) { carouselView->Scroller->ScrollTo(static_cast<float>(partIndex), 0.1f); }
+  void EnableUIButtons(bool enable);
+
+  void OnPackClicked(GamePartType gamePartType);
+  /// No chapter is for sale.
+  void OnCellBuyClicked(const Product* product) {}
+  void OnMarketClicked();
+  void OnSettingClicked();
+  void BackButtonClicked();
+  void OnGameConsoleClicked();
+  void OnPromoIconClicked() {}
+  void OnTutorialLocationEnded(GamePartType partType);
+
+  void OnActivated(MarketName iapProdName) { saleImage->node->SetActive(true); }
+  void OnTimeTicked(int secondsLeft) {}
+  void OnFinished() { saleImage->node->SetActive(false); }
+
+ private:
+  void OnCreated() override;
+  void OnEnabled() override { debugClickCounter = 0; }
+  void OnFirstFrame() override;
+
+  void UpdateCarouselData();
+
+  Ref<MainMenu> _mainMenu;
+  Ref<MapMenu> mapMenu;
+  Ref<Button> marketButton, settingsButton;
+  Ref<PackageCarouselView> carouselView;
+  Ref<Image> saleImage;
+  Ref<TutorialManager> tutorialManager;
+  Ref<Node> debugConsole;
+
+  PackageDataAdapter part1Pack, part2Pack;
+  const GameConfig* _gameConfig = nullptr;
+  int debugClickCounter = 0;
+};
+
+}  // namespace game
