@@ -4,6 +4,7 @@
 #include "game/menus/main/main_menu.h"
 #include "game/menus/map/map_menu.h"
 #include "game/play/game_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void PackageMenu::Describe(Type<PackageMenu>& type) {
   type.Inject(&M::Construct).Required("_mainMenu", &M::_mainMenu).Required("mapMenu", &M::mapMenu);
   type.Required("marketButton", &M::marketButton).Required("settingsButton", &M::settingsButton);
   type.Required("carouselView", &M::carouselView).Required("saleImage", &M::saleImage);
-  type.Required("debugConsole", &M::debugConsole);
+  type.Required("debugConsole", &M::debugConsole).Field("tutorialManager", &M::tutorialManager);
   type.Handler("OnMarketClicked", &M::OnMarketClicked).Handler("OnSettingClicked", &M::OnSettingClicked);
   type.Handler("BackButtonClicked", &M::BackButtonClicked).Handler("OnGameConsoleClicked", &M::OnGameConsoleClicked);
   type.Handler("OnPromoIconClicked", &M::OnPromoIconClicked);
@@ -28,6 +29,7 @@ void PackageMenu::OnCreated() {
 }
 
 void PackageMenu::OnFirstFrame() {
+  SpecialOffersSystem::shared->RegisterListener(this);
   UpdateCarouselData();
   Log::Info("TUT__ MainMenu start");
 }

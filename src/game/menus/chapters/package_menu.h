@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/market/special_offers_system.h"
 #include "game/menus/chapters/package_cell.h"
 
 namespace game {
@@ -9,7 +10,7 @@ class MapMenu;
 class TutorialManager;
 
 /// The screen on which a chapter is picked from a carousel of cards.
-class PackageMenu : public Behaviour {
+class PackageMenu : public Behaviour, public ISpecialOfferListener {
  public:
   static void Describe(Type<PackageMenu>& type);
   void Construct(const GameConfig& gameConfig) { _gameConfig = &gameConfig; }
@@ -30,9 +31,9 @@ class PackageMenu : public Behaviour {
   void OnPromoIconClicked() {}
   void OnTutorialLocationEnded(GamePartType partType);
 
-  void OnActivated(MarketName iapProdName) { saleImage->node->SetActive(true); }
-  void OnTimeTicked(int secondsLeft) {}
-  void OnFinished() { saleImage->node->SetActive(false); }
+  void OnActivated(MarketName iapProdName) override { saleImage->node->SetActive(true); }
+  void OnTimeTicked(int secondsLeft) override {}
+  void OnFinished() override { saleImage->node->SetActive(false); }
 
  private:
   void OnCreated() override;

@@ -1,12 +1,13 @@
 #include "game/menus/main/main_menu.h"
 
+#include "engine/app/engine.h"
 #include "game/dialogs/dialogs_manager.h"
 #include "game/menus/chapters/package_menu.h"
 #include "game/menus/map/map_menu.h"
-#include "game/menus/tutorial_start.h"
 #include "game/play/game_manager.h"
 #include "game/play/location_starter.h"
 #include "game/save/data_local_saver.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,7 @@ constexpr float kToastOvershoot = 1.35f;
 void MainMenu::Describe(Type<MainMenu>& type) {
   using M = MainMenu;
   type.Inject(&M::Construct).Required("packageMenu", &M::packageMenu).Required("mapMenu", &M::mapMenu);
+  type.Required("tutorialManager", &M::tutorialManager);
   type.Required("mainPanel", &M::mainPanel).Required("questPanel", &M::questPanel);
   type.Required("otherGamesPanel", &M::otherGamesPanel).Required("raycaster", &M::raycaster);
   type.Field("googlePlayBtns", &M::googlePlayBtns).Field("appStoreBtns", &M::appStoreBtns);
@@ -40,13 +42,12 @@ void MainMenu::Describe(Type<MainMenu>& type) {
 REGISTER_COMPONENT(MainMenu);
 
 void MainMenu::Construct(AssetFactory& assetFactory, LocationStarter& locationStarter, const GameConfig& gameConfig,
-                         SoundManager& soundManager, const GameGeneralTexts& texts, System& system) {
+                         SoundManager& soundManager, const GameGeneralTexts& texts) {
   _assetFactory = &assetFactory;
   _locationStarter = &locationStarter;
   _gameConfig = &gameConfig;
   _soundManager = soundManager;
   _texts = &texts;
-  _system = &system;
 }
 
 void MainMenu::OnFirstFrame() {
@@ -72,7 +73,7 @@ void MainMenu::OnTutorialLoaded(Ref<location::Location> location, const std::str
   Log::Info("TUT__ MainMenu 222");
   GameManager::shared->StartGame(GamePartType::Part_1, location);
   GameManager::shared->OnGameEndedEvent.Add(this, &MainMenu::OnTutorialLocationEnded);
-  StartTutorialIn(location, tutorialManager);
+  tutorialManager->StartTutorial(location);
 }
 
 void MainMenu::OnTutorialLocationEnded(GamePartType partType) {
@@ -100,9 +101,9 @@ void MainMenu::OnContinueButtonClicked() {
     return;
   }
   Hide();
-  const auto started = [this](Ref<location::Location> location) {
+  const auto started = [=, this](Ref<location::Location> location) {
     GameManager::shared->OnGameEndedEvent.Add(this, &MainMenu::OnGameEnded);
-    StartTutorialIn(location, tutorialManager);
+    if (next == LocName::Tutorial) tutorialManager->StartTutorial(location);
   };
   _locationStarter->StartLocation(next, {this, started}, {this, &MainMenu::OnFailedToStart});
 }
@@ -139,6 +140,10 @@ void MainMenu::OnMarketClicked() {
 void MainMenu::OnSettingClicked() {
   EnableUIButtons(false);
   DialogsManager::ShowSettingDialog({this, [this](auto) { EnableUIButtons(true); }});
+}
+
+void MainMenu::OpenLink(const std::string& url) {
+  if (!Engine::GetSystem().OpenLink(url)) Log::Warning("Could not open {}", url);
 }
 
 void MainMenu::OnEnabled() {

@@ -3,7 +3,6 @@
 #include "core/config/game_config.h"
 #include "core/loading/asset_factory.h"
 #include "core/sound/sound_manager.h"
-#include "engine/ports/platform.h"
 #include "game/game_base.h"
 
 namespace location {
@@ -27,7 +26,7 @@ class MainMenu : public Behaviour {
 
   static void Describe(Type<MainMenu>& type);
   void Construct(AssetFactory& assetFactory, LocationStarter& locationStarter, const GameConfig& gameConfig,
-                 SoundManager& soundManager, const GameGeneralTexts& texts, System& system);
+                 SoundManager& soundManager, const GameGeneralTexts& texts);
 
   /// With the main buttons, or else with the quests.
   void Show(bool activateMainPanel);
@@ -45,12 +44,12 @@ class MainMenu : public Behaviour {
   void ShowMap(GamePartType partType);
   void HideToast();
 
-  void OpenTessivaPlayGoogle() { _system->OpenLink(_gameConfig->GooglePlay_TESSIVA_StoreLink); }
-  void OpenTessivaAppStore() { _system->OpenLink(_gameConfig->AppStore_TESSIVA_Link); }
-  void OpenDalvoPlayGoogle() { _system->OpenLink(_gameConfig->GooglePlay_DALVO_StoreLink); }
-  void OpenDalvoAppStore() { _system->OpenLink(_gameConfig->AppStore_DALVO_Link); }
-  void OpenQuorrinPlayGoogle() { _system->OpenLink(_gameConfig->GooglePlay_QUORRIN_StoreLink); }
-  void OpenQuorrinAppStore() { _system->OpenLink(_gameConfig->AppStore_QUORRIN_Link); }
+  void OpenTessivaPlayGoogle() { OpenLink(_gameConfig->GooglePlay_TESSIVA_StoreLink); }
+  void OpenTessivaAppStore() { OpenLink(_gameConfig->AppStore_TESSIVA_Link); }
+  void OpenDalvoPlayGoogle() { OpenLink(_gameConfig->GooglePlay_DALVO_StoreLink); }
+  void OpenDalvoAppStore() { OpenLink(_gameConfig->AppStore_DALVO_Link); }
+  void OpenQuorrinPlayGoogle() { OpenLink(_gameConfig->GooglePlay_QUORRIN_StoreLink); }
+  void OpenQuorrinAppStore() { OpenLink(_gameConfig->AppStore_QUORRIN_Link); }
 
  private:
   /// Seconds that the toast slides, and that it stays.
@@ -67,6 +66,7 @@ class MainMenu : public Behaviour {
   void OnFailedToStart(const std::string& message);
   void OnMusicStateChanged(bool isOn);
   Routine ShowToast();
+  static void OpenLink(const std::string& url);
 
   Ref<PackageMenu> packageMenu;
   Ref<Node> mainPanel;
@@ -86,7 +86,6 @@ class MainMenu : public Behaviour {
   const GameConfig* _gameConfig = nullptr;
   Ref<SoundManager> _soundManager;
   const GameGeneralTexts* _texts = nullptr;
-  System* _system = nullptr;
 
   AudioHandle bgAudio;
   RoutineHandle toastCoroutine;

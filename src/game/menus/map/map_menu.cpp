@@ -4,11 +4,12 @@
 #include "game/ads/ads_manager.h"
 #include "game/analytics/analytics_control.h"
 #include "game/dialogs/dialogs_manager.h"
+#include "game/market/special_offer_dialog.h"
 #include "game/menus/chapters/package_menu.h"
 #include "game/menus/main/main_menu.h"
-#include "game/menus/tutorial_start.h"
 #include "game/play/game_manager.h"
 #include "game/play/location_starter.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void MapMenu::Describe(Type<MapMenu>& type) {
   type.Inject(&MapMenu::Construct).Required("mainMenu", &MapMenu::mainMenu).Required("packsMenu", &MapMenu::packsMenu);
   type.Required("scrollRect", &MapMenu::scrollRect).Required("mapsParent", &MapMenu::mapsParent);
   type.Required("defaultScrollContent", &MapMenu::defaultScrollContent).Required("debugCanvas", &MapMenu::debugCanvas);
+  type.Required("tutorialManager", &MapMenu::tutorialManager).Field("specialOfferDialog", &MapMenu::specialOfferDialog);
   type.Handler("BackClicked", &MapMenu::BackClicked).Handler("RateBtnClicked", &MapMenu::RateBtnClicked);
 }
 REGISTER_COMPONENT(MapMenu);
@@ -70,11 +72,11 @@ void MapMenu::OnMapLoaded(Ref<Map> map, bool isFromPackMenu) {
 
 void MapMenu::OnLocationReadyToStart(GamePartType /*partType*/, LocName locName) {
   if (std::exchange(isLoading, true)) return;
-  const auto started = [this](Ref<location::Location> location) {
+  const auto started = [=, this](Ref<location::Location> location) {
     isLoading = false;
     GameManager::shared->OnGameEndedEvent.Add(this, &MapMenu::OnGameEnded);
     Hide();
-    StartTutorialIn(location, tutorialManager);
+    if (locName == LocName::Tutorial) tutorialManager->StartTutorial(location);
   };
   const auto failed = [this](const std::string& message) {
     isLoading = false;
