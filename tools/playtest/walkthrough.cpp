@@ -23,6 +23,28 @@ int CountSteps(const std::vector<Line>& lines) {
   return steps;
 }
 
+const Line* FirstLocation(const std::vector<Line>& lines) {
+  for (const Line& line : lines) {
+    if (line.verb == "location") return &line;
+    if (const Line* played = line.verb == "play" ? FirstLocation(line.body) : nullptr) return played;
+  }
+  return nullptr;
+}
+
+/// Saves everything before that location as completed. False when the save has come that far already.
+bool SkipAheadTo(const std::string& location) {
+  const auto wanted = EnumFromName<core::LocName>(location);
+  if (!wanted) throw Failure("there is no location \"" + location + "\"");
+  const auto nameOf = [](int number) { return EnumName(static_cast<core::LocName>(number)); };
+  const int number = static_cast<int>(*wanted);
+  if (number <= 0 || IsCompleted(nameOf(number - 1))) return false;
+
+  for (int earlier = 0; earlier < number; ++earlier) Prefs::SetInt(CompletedKey(nameOf(earlier)), 1);
+  Prefs::SetInt("tutorial_completed", 1);
+  Prefs::SaveNow();
+  return true;
+}
+
 bool IsFound(const std::string& location, const std::string& name) {
   const Ref<Node> root = Look(location);
   for (const auto& findable :
@@ -43,6 +65,11 @@ std::string Progress(const std::string& location) {
 void Walkthrough::Play(const std::vector<Line>& lines) try {
   monkey.Plan(CountSteps(lines));
   device.Launch();
+  // Before the first frame, so that a later location's walkthrough does not set the tutorial going.
+  if (const Line* first = FirstLocation(lines)) {
+    place = first->place;
+    SkipAheadTo(first->Word(0));
+  }
   for (bool isOver = false; !isOver;) {
     try {
       player.knows = {};
@@ -76,16 +103,8 @@ void Walkthrough::Run(const std::vector<Line>& lines) {
 
 bool Walkthrough::Enter(const Line& line) {
   const std::string& name = player.knows.location = line.Word(0);
-  const auto wanted = EnumFromName<core::LocName>(name);
-  if (!wanted) throw Failure("there is no location \"" + name + "\"");
   if (IsCompleted(name)) return false;
-
-  const int number = static_cast<int>(*wanted);
-  if (number > 0 && !IsCompleted(EnumName(static_cast<core::LocName>(number - 1)))) {
-    for (int earlier = 0; earlier < number; ++earlier)
-      Prefs::SetInt(CompletedKey(EnumName(static_cast<core::LocName>(earlier))), 1);
-    Prefs::SetInt("tutorial_completed", 1);
-    Prefs::SaveNow();
+  if (SkipAheadTo(name)) {
     device.Launch();
     throw Interruption();
   }
