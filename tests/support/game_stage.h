@@ -38,7 +38,7 @@ class GameStage : public Stage {
   void Launch() {
     Prefs::SaveNow();
     Restart();
-    platform::BindServices(World::AppServices());
+    platform::BindServices(World::AppServices(), logFolder);
     game::Start();
   }
 
@@ -112,6 +112,9 @@ class GameStage : public Stage {
     Require(WaitUntil([&] { return CanTouch(path); }, 15), std::string(path) + " is missing, hidden or covered");
     Tap(path);
   }
+
+  /// Where the event file goes from the next start on. Without one there is no file.
+  std::filesystem::path logFolder;
 
  private:
   static void HideMenus() {
