@@ -43,6 +43,13 @@ class MarketStage : public GameStage {
   bool Closes(std::string_view dialog) {
     return WaitUntil([&] { return !IsShown(dialog); }, 5);
   }
+  /// Taps once on the coins that are held up, and waits until they have landed.
+  void CollectCoins() {
+    Require(WaitUntil([] { return IsShown("collect_coins"); }), "No coins are shown");
+    Wait(2);
+    Tap("collect_coins");
+    Require(WaitUntil([] { return !World::Find("collect_coins"); }), "The coins never land");
+  }
   /// The store reports a payment that no button of the game started.
   void BuyElsewhere(const std::string& productId) {
     Service<Purchaser>().ProcessPurchase({"elsewhere_" + productId, productId});

@@ -6,6 +6,8 @@
 namespace test {
 namespace {
 
+constexpr const char* kMinuteOfCooldown = "analytics: {remote_values: [REWARDED_AD_DELAY=60]}";
+
 class MarketTest : public MarketStage {
  public:
   void Open() {
@@ -25,19 +27,18 @@ class MarketTest : public MarketStage {
   }
   void ExpectCoins(int coins) {
     EXPECT_TRUE(Closes("MarketDialog"));
-    EXPECT_TRUE(WaitUntil([] { return CanTouch("open_market"); }));
-    Wait(5);
     EXPECT_EQ(TextOf("coin_count"), std::to_string(coins));
     EXPECT_EQ(StoredCoins(), coins);
   }
 };
 
 TEST_F(MarketTest, APlayerEarnsWaitsBuysAndRemovesAdvertisements) {
-  BootWith("");
+  BootWith(kMinuteOfCooldown);
   Play(LocName::School);
   Touch("open_market");
   Touch("MarketDialog/free_coins");
   FinishVideo();
+  CollectCoins();
   ExpectCoins(130);
 
   Touch("open_market");
@@ -56,8 +57,11 @@ TEST_F(MarketTest, APlayerEarnsWaitsBuysAndRemovesAdvertisements) {
 
   Touch("buy_coins_5");
   Touch("cancel_purchase");
+  Wait(1);
+  EXPECT_EQ(StoredCoins(), 130);
   Touch("buy_coins_2");
   Touch("confirm_purchase");
+  CollectCoins();
   ExpectCoins(250);
 
   Touch("open_market");
@@ -79,7 +83,7 @@ TEST_F(MarketTest, APlayerEarnsWaitsBuysAndRemovesAdvertisements) {
 }
 
 TEST_F(MarketTest, AVideoPaysWhenWatchedThroughEvenIfTheMarketIsGone) {
-  BootWith("");
+  BootWith(kMinuteOfCooldown);
   Open();
   Touch("MarketDialog/free_coins");
   Touch("close_ad");
@@ -91,7 +95,7 @@ TEST_F(MarketTest, AVideoPaysWhenWatchedThroughEvenIfTheMarketIsGone) {
   Step(2);
   ASSERT_FALSE(World::Find("MarketDialog"));
   FinishVideo();
-  Wait(8);
+  CollectCoins();
   EXPECT_EQ(StoredCoins(), 130);
   EXPECT_EQ(Service<ResourceManager>().GetResourceCountForUI(), 130);
   EXPECT_FALSE(RewardedTimeManager::shared->CanUseRewarded());

@@ -33,7 +33,7 @@ class OffersTest : public MarketStage {
     EXPECT_EQ(StoredCoins(), 100);
     EXPECT_EQ(Reported("af_purchase", "af_revenue"), Texts{});
     BuyElsewhere("coins_50");
-    Wait(6);
+    CollectCoins();
     EXPECT_TRUE(CanTouch(dialog + "/buy"));
   }
 
@@ -63,7 +63,7 @@ TEST_F(OffersTest, BuyingTheOneTimeOfferClosesItAndPaysOnce) {
 
   Touch("OneTimeOfferDialog/buy");
   EXPECT_TRUE(Closes("OneTimeOfferDialog"));
-  Wait(6);
+  CollectCoins();
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(StoredCoins(), 650);
   EXPECT_EQ(Service<ResourceManager>().GetResourceCountForUI(), 650);
