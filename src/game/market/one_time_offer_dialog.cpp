@@ -28,13 +28,14 @@ void OneTimeOfferDialog::Describe(Type<OneTimeOfferDialog>& type) {
 }
 REGISTER_COMPONENT(OneTimeOfferDialog);
 
-void OneTimeOfferDialog::Construct(Purchaser& purchaser, IUI_FXHelper& uiFXHelper) {
+void OneTimeOfferDialog::Construct(Purchaser& purchaser, ResourceManager& resourceManager, IUI_FXHelper& uiFXHelper) {
   _purchaser = purchaser;
+  _resourceManager = resourceManager;
   _uiFXHelper = &uiFXHelper;
 }
 
 void OneTimeOfferDialog::SetPurchaseData(MarketName offerType, MarketName oldPriceType) {
-  _newIAPData = _purchaser->GetDataByType(offerType);
+  data = _newIAPData = _purchaser->GetDataByType(offerType);
   _oldIAPData = _purchaser->GetDataByType(oldPriceType);
   newPriceText->SetText(_newIAPData ? _newIAPData->PriceS() : "...");
   oldPriceText->SetText(_oldIAPData ? _oldIAPData->PriceS() : "");
@@ -43,7 +44,7 @@ void OneTimeOfferDialog::SetPurchaseData(MarketName offerType, MarketName oldPri
 
 void OneTimeOfferDialog::Show(Action onClosed) {
   DialogOnWire::Show(false, std::move(onClosed));
-  if (_newIAPData) Report("Show");
+  if (data) Report("Show");
 }
 
 void OneTimeOfferDialog::Hide() {
@@ -70,26 +71,26 @@ void OneTimeOfferDialog::AskIfSure() {
 }
 
 void OneTimeOfferDialog::OnBuyButtonClicked() {
-  Log::Info("Data == null: {}", _newIAPData ? "False" : "True");
-  if (!_newIAPData) return;
+  Log::Info("Data == null: {}", data ? "False" : "True");
+  if (!data) return;
   Report("BuyClicked");
-  _purchaser->BuyProduct(_newIAPData->idAndroid);
+  _purchaser->BuyProduct(data->idAndroid);
 }
 
 void OneTimeOfferDialog::OnProductPurchased(const IAPData* productData) {
-  if (!_newIAPData || !productData) return;
-  Log::Info("data.ID: {}", _newIAPData->ID());
+  if (!data || !productData) return;
+  Log::Info("data.ID: {}", data->ID());
   Log::Info("product.definition.id: {}", productData->ID());
-  if (productData->ID() != _newIAPData->ID()) return;
+  if (productData->ID() != data->ID()) return;
 
-  _uiFXHelper->ShowAddResourceEffect(_newIAPData->value, ResourceType::Coins, {});
+  _uiFXHelper->ShowAddResourceEffect(data->value, ResourceType::Coins, {});
   _canHide = true;
   _hideDialogClickCount = 1;
   Hide();
 }
 
 void OneTimeOfferDialog::Report(const std::string& action) const {
-  AnalyticsLogger::LogActionInDialog("OTO_" + EnumName(_newIAPData->itemName), action);
+  AnalyticsLogger::LogActionInDialog("OTO_" + EnumName(data->itemName), action);
 }
 
 }  // namespace game

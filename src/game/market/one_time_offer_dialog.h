@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/helpers.h"
+#include "core/coins/resource_manager.h"
 #include "core/purchases/purchaser.h"
 #include "engine/text/label.h"
 #include "game/dialogs/dialogs_manager.h"
@@ -11,7 +11,7 @@ namespace game {
 class OneTimeOfferDialog : public DialogOnWire, public IOfferDialog, public IIAPListener {
  public:
   static void Describe(Type<OneTimeOfferDialog>& type);
-  void Construct(Purchaser& purchaser, IUI_FXHelper& uiFXHelper);
+  void Construct(Purchaser& purchaser, ResourceManager& resourceManager, IUI_FXHelper& uiFXHelper);
 
   void SetPurchaseData(MarketName offerType, MarketName oldPriceType) override;
   using DialogOnWire::Hide;
@@ -35,10 +35,13 @@ class OneTimeOfferDialog : public DialogOnWire, public IOfferDialog, public IIAP
   Ref<Label> newPriceText, oldPriceText, coinsCountText;
 
   Ref<Purchaser> _purchaser;
+  Ref<ResourceManager> _resourceManager;
   IUI_FXHelper* _uiFXHelper = nullptr;
   /// Rows of the purchaser's table, or null: the offer, and the pack whose price is struck through.
   const IAPData* _newIAPData = nullptr;
   const IAPData* _oldIAPData = nullptr;
+  /// What the buy button buys: the offer.
+  const IAPData* data = nullptr;
   int _hideDialogClickCount = 0;
   bool _canHide = false;
 };

@@ -17,6 +17,11 @@ void SpecialOfferDialog::Describe(Type<SpecialOfferDialog>& type) {
 }
 REGISTER_COMPONENT(SpecialOfferDialog);
 
+void SpecialOfferDialog::Construct(Purchaser& purchaser, IUI_FXHelper& uiFXHelper) {
+  _purchaser = purchaser;
+  _uiFXHelper = &uiFXHelper;
+}
+
 void SpecialOfferDialog::Show() {
   node->SetActive(true);
   animator->Play(ShowP);

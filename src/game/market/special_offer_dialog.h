@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers.h"
 #include "engine/text/label.h"
 #include "game/market/special_offers_system.h"
 
@@ -13,7 +14,7 @@ class SpecialOfferDialog : public Behaviour, public ISpecialOfferListener, publi
   static constexpr const char* HideP = "hide";
 
   static void Describe(Type<SpecialOfferDialog>& type);
-  void Construct(Purchaser& purchaser) { _purchaser = purchaser; }
+  void Construct(Purchaser& purchaser, IUI_FXHelper& uiFXHelper);
 
   void Show();
   void Hide();
@@ -36,6 +37,7 @@ class SpecialOfferDialog : public Behaviour, public ISpecialOfferListener, publi
   Ref<Animator> animator;
 
   Ref<Purchaser> _purchaser;
+  IUI_FXHelper* _uiFXHelper = nullptr;
   /// A row of the purchaser's table; null until an offer is announced.
   const IAPData* data = nullptr;
 };

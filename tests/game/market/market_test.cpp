@@ -128,6 +128,10 @@ TEST_F(MarketTest, ASpecialOfferHasARowWhileItLasts) {
   EXPECT_EQ(TextOf("special_offer_row/time_left"), "00:00:02");
   EXPECT_EQ(TextOf("special_offer_row/usual_price"), "$3.98");
 
+  engine->SetPaused(true);
+  EXPECT_EQ(Prefs::GetInt(SpecialOffersSystem::TIME_LEFT_KEY), 2);
+  engine->SetPaused(false);
+
   Wait(2);
   EXPECT_FALSE(IsShown("special_offer_row"));
   EXPECT_FALSE(Prefs::HasKey(SpecialOffersSystem::OFFER_TYPE_KEY));
