@@ -86,6 +86,10 @@ TEST_F(ExtrasTest, TheDebugPanelOpensEachDialog) {
   for (const auto& [button, dialog] : buttons) {
     Touch(button);
     Touch(dialog + "/close");
+    if (IsShown("are_you_sure")) {
+      Wait(2);
+      Touch(dialog + "/close");
+    }
     ASSERT_TRUE(WaitUntil([&] { return !World::Find(dialog); }));
   }
   EXPECT_FALSE(IsShown("debug_panel")) << "an offer counts as a tap";
