@@ -9,7 +9,7 @@ using namespace story::tutorial;
 
 class TutorialTest : public GameStage {
  protected:
-  static constexpr int kWallet = 0, kBall = 1, kChair = 2, kDog = 3, kBaton = 4, kHeart = 5, kAllFound = 6;
+  static constexpr int kWallet = 0, kBall = 1, kChair = 2, kDog = 3, kHeart = 5, kAllFound = 6;
 
   /// Starts the game with the objects before that one found.
   void BootAt(int object) {
