@@ -19,6 +19,7 @@ class CharacterNarrativeController : public Object, public ICharacterNarrative {
   Routine ShowMonologWaitForClose(Narrative narrative, Action closeCallbackAction = {}) override;
   /// A skin that no portrait lists keeps the present one.
   void SetSkin(CharacterSkin characterSkin) override;
+  bool IsLineOpen() const { return isLineOpen; }
 
  private:
   /// Readies the stage for a line, and returns the panel to show it in.

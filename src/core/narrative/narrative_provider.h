@@ -18,6 +18,8 @@ class NarrativeProvider : public Object, public ICharacterNarrative {
   explicit NarrativeProvider(const Node& panels);
 
   void SetSkin(CharacterSkin characterSkin) override { narrativeController.SetSkin(characterSkin); }
+  /// The main character's; clouds do not count.
+  bool IsLineOpen() const { return narrativeController.IsLineOpen(); }
 
   void ShowMonolog(Narrative narrative, Action closeCallbackAction = {}) override;
   Routine ShowMonologWaitForClose(Narrative narrative, Action closeCallbackAction = {}) override;

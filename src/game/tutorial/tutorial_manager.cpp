@@ -43,6 +43,13 @@ void TutorialManager::BlockUI(bool block) {
   bottomPanelBlocker->SetActive(block);
 }
 
+// The Sheriff answers a wrong try where the lower instruction stands, so it makes way while he speaks.
+void TutorialManager::OnFrameEnd() { infoPanel->node->SetActive(!_narrativeProvider->IsLineOpen()); }
+
+void TutorialManager::OnDisabled() {
+  if (infoPanel) infoPanel->node->SetActive(true);
+}
+
 Routine TutorialManager::RunScript() {
   co_await PlayOpening();
   if (!_loc->wallet->IsCurrentlyFound()) co_await ShowWalletTutorial();

@@ -24,6 +24,9 @@ class TutorialManager : public Behaviour {
   float CurrentDelayBeforeHandAnim() const { return _currentDelayBeforeHandAnim; }
 
  private:
+  void OnFrameEnd() override;
+  void OnDisabled() override;
+
   Routine RunScript();
   Routine PlayOpening();
   void Finish();

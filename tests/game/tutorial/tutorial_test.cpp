@@ -1,3 +1,5 @@
+#include "engine/text/locale.h"
+#include "game/dialogs/tutorial_text_extension.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "platform/services/event_journal.h"
 #include "support/game_stage.h"
@@ -35,12 +37,8 @@ class TutorialTest : public GameStage {
   }
   void FetchFlowers() {
     for (const char* item : {"outside/door", "office/exit_button", "car_door", "flowers"}) TapWhenAsked(item);
-    TapWhenAsked("collect_dusk");
-    marked.pop_back();
-    for (int taps = 0; taps < 10 && !IsShown("flowers_carried") && CanTouch("collect_dusk"); ++taps) {
-      Tap("collect_dusk");
-      Wait(0.5);
-    }
+    Wait(2);
+    Touch("collect_dusk");
     TapWhenAsked("outside/door");
   }
 
@@ -118,8 +116,11 @@ TEST_F(TutorialTest, TheBackpackStaysOpenAfterAMissedDrop) {
   BootAt(kHeart);
   FetchFlowers();
   DragWhenAsked("flowers_carried", {5, 4});
+  Step(2);
+  EXPECT_FALSE(IsShown("info_bottom")) << "it would cover the Sheriff's answer";
   Reach("flowers_carried");
   Wait(20);
+  EXPECT_TRUE(IsShown("info_bottom"));
   EXPECT_TRUE(CanTouch("flowers_carried"));
   EXPECT_GT(Find<Renderer>("flowers_carried")->sortingOrder, Find<Renderer>("belt_strap")->sortingOrder);
 }
@@ -145,6 +146,23 @@ TEST_F(TutorialTest, APlayResumedWithEverythingFoundEndsAndItsStartIsReportedOnc
   EXPECT_TRUE(TalkUntil(IsOver));
   EXPECT_EQ(journal.find("tutorial_started"), std::string::npos);
   EXPECT_NE(journal.find("tutorial_finished"), std::string::npos);
+}
+
+TEST_F(TutorialTest, EveryInstructionFitsItsPanelInBothLanguages) {
+  BootAt(kWallet);
+  Reach("wallet");
+  const auto& t = Session().Location()->LocText<TextData_Tutorial>();
+  const auto panel = Find<PopupInfoPanel>("info_panel");
+  for (const char* language : {"en", "es"}) {
+    Locale::Select(language);
+    for (const LocationText& text :
+         {t.tutWalletText, t.tutBallStartText, t.tutBallCollectText, t.tutDoorOpenText, t.tutChairSwipeText,
+          t.tutChairBackDragText, t.tutChairCollectText, t.tutPosterClickText, t.tutDogText, t.tutFlagSwipeText,
+          t.tutBatonText, t.tutExitBtnText, t.tutCarDoorText, t.tutFlowersText, t.tutFlowersFromBPText, t.tutHeartText}) {
+      panel->ShowPanel(TutorialTextExtension::ConvertToTutorialText(text.LocalizedText), false, {});
+      EXPECT_FALSE(panel->infoBottomLabel->Overflows()) << text.LocalizedText.Get();
+    }
+  }
 }
 
 TEST_F(TutorialTest, APlayCutShortLeavesNothingBehindAndAReplayRunsEveryStep) {
