@@ -140,7 +140,8 @@ Routine TutorialManager::GiveFlowers(int itemIndex) {
 
 Routine TutorialManager::GuideTap(Ref<Component> item, int itemIndex, Predicate waitWhile) {
   auto hand = std::make_unique<ClickAnimation>(item->node, _loc->handAnim, _loc->handPivot);
-  return _tutHelper->ShowTutorial(item.As<IInteractable>(), std::move(hand), itemIndex, std::move(waitWhile), GlowOf(item));
+  return _tutHelper->ShowTutorial(item.As<IInteractable>(), std::move(hand), itemIndex, std::move(waitWhile),
+                                  GlowOf(item));
 }
 
 Routine TutorialManager::GuideSwipe(Ref<ItemDefSwipe> item, Ref<Node> start, bool isRight, int itemIndex) {

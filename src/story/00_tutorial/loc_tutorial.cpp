@@ -11,7 +11,9 @@ void LocTutorial::Describe(Type<LocTutorial>& type) {
   type.Required("dog", &Self::dog).Required("baton", &Self::baton).Required("heart", &Self::heart);
   type.Required("stickDrag", &Self::stickDrag).Required("stickGlow", &Self::stickGlow);
   type.Required("stickTarget", &Self::stickTarget).Required("ballAnimCar", &Self::ballAnimCar);
-  type.Required("doorTarget", &Self::doorTarget).Required("enterBtn", &Self::enterBtn).Required("exitBtn", &Self::exitBtn);
+  type.Required("doorTarget", &Self::doorTarget)
+      .Required("enterBtn", &Self::enterBtn)
+      .Required("exitBtn", &Self::exitBtn);
   type.Required("chairSwipe", &Self::chairSwipe).Required("chairBackDrag", &Self::chairBackDrag);
   type.Required("posterZoomOpener", &Self::posterZoomOpener).Required("posterZoom", &Self::posterZoom);
   type.Required("flagSwipe", &Self::flagSwipe).Required("flagSwipeStart", &Self::flagSwipeStart);

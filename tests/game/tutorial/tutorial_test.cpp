@@ -17,12 +17,13 @@ class TutorialTest : public GameStage {
   void BootAt(int object) {
     DataLocalSaver::SaveLocationState(LocName::Tutorial, (1 << object) - 1);
     Boot();
-    World::AppServices().Resolve<platform::EventJournal>().OnWritten.Add(this, [this](const Json& entry) {
-      journal += entry.Dump();
-    });
+    World::AppServices().Resolve<platform::EventJournal>().OnWritten.Add(
+        this, [this](const Json& entry) { journal += entry.Dump(); });
   }
 
-  void Reach(std::string_view item) { ASSERT_TRUE(TalkUntil([&] { return CanTouch(item); })) << item; }
+  void Reach(std::string_view item) {
+    ASSERT_TRUE(TalkUntil([&] { return CanTouch(item); })) << item;
+  }
   void TapWhenAsked(std::string_view item) {
     Reach(item);
     marked.push_back(MarkedPicture());
@@ -84,7 +85,8 @@ TEST_F(TutorialTest, AMissedDragLeavesTheItemAboveTheDarkAndTheHandAtWork) {
   Wait(1);
   EXPECT_EQ(LayerOf("stick"), SortingLayer::Overlay);
   for (const char* end : {"stick_target", "stick", "stick_target"}) {
-    EXPECT_TRUE(WaitUntil([&] { return glm::distance(Find("hand_pivot")->Position(), Find(end)->Position()) < 0.01f; }));
+    EXPECT_TRUE(
+        WaitUntil([&] { return glm::distance(Find("hand_pivot")->Position(), Find(end)->Position()) < 0.01f; }));
   }
 
   DragWhenAsked("stick", Find("stick_target")->Position());
@@ -158,7 +160,8 @@ TEST_F(TutorialTest, EveryInstructionFitsItsPanelInBothLanguages) {
     for (const LocationText& text :
          {t.tutWalletText, t.tutBallStartText, t.tutBallCollectText, t.tutDoorOpenText, t.tutChairSwipeText,
           t.tutChairBackDragText, t.tutChairCollectText, t.tutPosterClickText, t.tutDogText, t.tutFlagSwipeText,
-          t.tutBatonText, t.tutExitBtnText, t.tutCarDoorText, t.tutFlowersText, t.tutFlowersFromBPText, t.tutHeartText}) {
+          t.tutBatonText, t.tutExitBtnText, t.tutCarDoorText, t.tutFlowersText, t.tutFlowersFromBPText,
+          t.tutHeartText}) {
       panel->ShowPanel(TutorialTextExtension::ConvertToTutorialText(text.LocalizedText), false, {});
       EXPECT_FALSE(panel->infoBottomLabel->Overflows()) << text.LocalizedText.Get();
     }
