@@ -109,10 +109,11 @@ Routine CollectHintFX::FlyIn(int count) {
   const int icons = std::clamp(count, 1, kMostIcons);
   for (int i = 0; i < icons; ++i) {
     const Ref<Image> coin = i == 0 ? hintSR : CopyIcon();
-    Fly(coin, kSecondsBetweenIcons * static_cast<float>(i), {this, [=, this] {
-                                                               OnHintAdded(count, LandedWith(i, count));
-                                                               FadeAway(coin);
-                                                             }});
+    const auto land = [=, this] {
+      OnHintAdded(count, LandedWith(i, count));
+      FadeAway(coin);
+    };
+    Fly(coin, kSecondsBetweenIcons * static_cast<float>(i), {this, land});
   }
   co_await Seconds(kSecondsBetweenIcons * static_cast<float>(icons - 1) + kFlightSeconds);
   OnHintAdded(count, count);

@@ -54,6 +54,36 @@ TEST_F(RowTest, AFindIsStampedAndStaysSoAfterQuitting) {
   EXPECT_EQ(Row(), ".v...");
 }
 
+TEST_F(RowTest, TheRowRunsToItsStartUnlessAFindCallsItElsewhere) {
+  PlayWith(100);
+  const Ref<Scrollbar> bar = Find<Scrollbar>("row_scrollbar");
+  EXPECT_NEAR(bar->Value(), 0, 0.01);
+  Service<UIGamePlay>().ShowScrollingAllTheElements();
+  EXPECT_NEAR(bar->Value(), 1, 0.01);
+  loc->findableItems.at(3)->Collect();
+  Wait(2);
+  EXPECT_NEAR(bar->Value(), 0.75, 0.01);
+}
+
+TEST_F(RowTest, ALineThatOpensOverTheQuitDialogComesFirst) {
+  PlayWith(100);
+  Use("quit");
+  Service<NarrativeProvider>().ShowMonolog({"Wait."});
+  Wait(1);
+  EXPECT_FALSE(CanTouch("quit_dialog/yes"));
+  EXPECT_TRUE(TalkUntil([] { return CanTouch("quit_dialog/yes"); }));
+}
+
+TEST_F(RowTest, TheTestersShortcutsFindEverythingAndFinish) {
+  PlayWith(100, "debug: {unlock_taps: 1}");
+  Use("debug_unlock");
+  Use("debug_find_all");
+  EXPECT_TRUE(WaitUntil([&] { return loc->clueItem->IsClueActivated; }));
+  Use("debug_finish");
+  Use("debug_close");
+  EXPECT_TRUE(TalkUntil([] { return DataLocalSaver::IsLocationCompleted(LocName::School); }));
+}
+
 TEST_F(RowTest, TheClueReplacesTheRowAndHasHintsOfItsOwn) {
   PlayWith(100);
   Use("item_1");
@@ -74,12 +104,14 @@ TEST_F(RowTest, TheClueReplacesTheRowAndHasHintsOfItsOwn) {
   EXPECT_EQ(Panel(), "Un patio.");
 }
 
-TEST_F(RowTest, TheSettingsButtonLocksBothButtonsUntilItsDialogCloses) {
+TEST_F(RowTest, TheTopButtonsAreLockedWhileADialogOfTheirsIsOpen) {
   PlayWith(100);
-  Use("open_settings");
-  EXPECT_FALSE(Find<Button>("open_market")->IsInteractable());
-  Use("SettingDialog/close");
-  EXPECT_TRUE(Find<Button>("open_market")->IsInteractable());
+  for (const auto& [button, close] : {std::pair{"open_settings", "SettingDialog/close"}, {"open_market", "MarketDialog/close"}}) {
+    Use(button);
+    EXPECT_FALSE(Find<Button>("open_market")->IsInteractable());
+    Use(close);
+    EXPECT_TRUE(Find<Button>("open_market")->IsInteractable());
+  }
 }
 
 }  // namespace
