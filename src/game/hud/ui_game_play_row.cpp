@@ -30,6 +30,7 @@ void UIGamePlay::Init(Ref<location::Location> location) {
   lastItem->SetUp(static_cast<int>(findables.size()), hand);
   lastItem->Hide();
   UpdateDarkOverlays();
+  bar->node->SetActive(true);
   NavigateToItem(0);
 }
 
@@ -165,6 +166,7 @@ Routine UIGamePlay::RevealClue(Action showingCompleted) {
 
 void UIGamePlay::SweepRowAway() {
   SoundManager::PlayItemSwipedSound();
+  bar->node->SetActive(false);
   const float outOfSight = 1.2f * Camera::ViewOf(Camera::Interface()).Size().x;
   for (int i = 0; const auto& slot : uiItems) {
     tween::MoveX(slot->container->node, outOfSight, 0.55f).Ease(Ease::Linear).Delay(0.04f * static_cast<float>(i++));

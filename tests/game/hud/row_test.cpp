@@ -106,7 +106,8 @@ TEST_F(RowTest, TheClueReplacesTheRowAndHasHintsOfItsOwn) {
 
 TEST_F(RowTest, TheTopButtonsAreLockedWhileADialogOfTheirsIsOpen) {
   PlayWith(100);
-  for (const auto& [button, close] : {std::pair{"open_settings", "SettingDialog/close"}, {"open_market", "MarketDialog/close"}}) {
+  for (const auto& [button, close] :
+       {std::pair{"open_settings", "SettingDialog/close"}, {"open_market", "MarketDialog/close"}}) {
     Use(button);
     EXPECT_FALSE(Find<Button>("open_market")->IsInteractable());
     Use(close);
