@@ -3,18 +3,28 @@
 #include "core/narrative/panels/character_narrative.h"
 #include "core/narrative/panels/character_narrative_animation.h"
 #include "core/narrative/panels/character_narrative_scrollable.h"
+#include "core/sound/sound_manager.h"
 
 namespace core {
 
 NarrativeProvider::NarrativeProvider(Ref<CharacterNarrative> characterNarrative,
                                      Ref<CharacterNarrative_Scrollable> characterNarrativeScrollable,
                                      std::vector<Ref<CharacterNarrativeAnimation>> charAnims)
-    : narrativeController(characterNarrative, characterNarrativeScrollable, std::move(charAnims)) {}
+    : narrativeController(characterNarrative, characterNarrativeScrollable, std::move(charAnims)),
+      speechPanels{characterNarrative, characterNarrativeScrollable} {}
 
 NarrativeProvider::NarrativeProvider(const Node& panels)
     : NarrativeProvider(panels.GetInChildren<CharacterNarrative>(),
                         panels.GetInChildren<CharacterNarrative_Scrollable>(),
                         panels.GetAllInChildren<CharacterNarrativeAnimation>()) {}
+
+void NarrativeProvider::CloseOpenLine() {
+  for (const auto& panel : speechPanels) {
+    if (!panel->IsOpened()) continue;
+    SoundManager::ResetToOriginBgMusicVolume();
+    panel->Hide();
+  }
+}
 
 void NarrativeProvider::ShowMonolog(Narrative narrative, Action closeCallbackAction) {
   Log::Info("ShowMonolog___");

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "core/narrative/character_narrative_controller.h"
 #include "core/narrative/clouds/narrative_cloud.h"
 
 namespace core {
 
 class CharacterNarrative;
+class CharacterNarrativeBase;
 class CharacterNarrative_Scrollable;
 
 /// The way to make the main character speak. Nothing queues: show one line at a time, and set a skin before the first.
@@ -26,6 +29,9 @@ class NarrativeProvider : public Object, public ICharacterNarrative {
   void ShowDialog(Narrative narrative, bool isLeft, Action closeCallbackAction = {}) override;
   Routine ShowDialogWaitForClose(Narrative narrative, bool isLeft, Action closeCallbackAction = {}) override;
 
+  /// Closes the line that is open, if one is, as the player's last tap would.
+  void CloseOpenLine();
+
   /// A line of dialog.
   void ShowCurrentNarrative(Narrative narrative, Action onCompleted, bool isLeft);
   Routine ShowCurrentNarrativeWaiting(Narrative narrative, bool isLeft);
@@ -43,6 +49,7 @@ class NarrativeProvider : public Object, public ICharacterNarrative {
 
  private:
   CharacterNarrativeController narrativeController;
+  std::array<Ref<CharacterNarrativeBase>, 2> speechPanels;
 };
 
 }  // namespace core

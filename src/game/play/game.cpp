@@ -22,9 +22,10 @@ void Game::Describe(Type<Game>& type) {
 }
 REGISTER_COMPONENT(Game);
 
-void Game::Construct(CameraProvider& cameraProvider, AssetFactory& assetFactory) {
+void Game::Construct(CameraProvider& cameraProvider, AssetFactory& assetFactory, NarrativeProvider& narrativeProvider) {
   _cameraProvider = &cameraProvider;
   _assetFactory = assetFactory;
+  _narrativeProvider = narrativeProvider;
 }
 
 void Game::OnCreated() { gm = GameManager::shared; }
@@ -149,9 +150,16 @@ void Game::FinishGame() {
   IsLocationStarted = false;
   const LocationRef ended = std::exchange(running, {});
   _assetFactory->ReleaseAsset(EnumName(ended->LocName()), ended->node);
+  StartRoutine(CloseLineLeftOpen());
   OnGameFinished(ended);
   _cameraProvider->CameraFocuser().KillTweens();
   _cameraProvider->CameraFocuser().ResetCamera();
+}
+
+// A line can open behind the quit dialog, and the speech panels outlast the location.
+Routine Game::CloseLineLeftOpen() {
+  co_await NextFrame();  // By then the location is gone, and cannot answer with its next line.
+  _narrativeProvider->CloseOpenLine();
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ class Game : public Behaviour {
   using LocationRef = Ref<location::Location>;
 
   static void Describe(Type<Game>& type);
-  void Construct(CameraProvider& cameraProvider, AssetFactory& assetFactory);
+  void Construct(CameraProvider& cameraProvider, AssetFactory& assetFactory, NarrativeProvider& narrativeProvider);
 
   virtual void InitGame(LocationRef loadedLocation);
   void LoadGame(LocationRef loc, Callback<LocationRef> onReady, Callback<LocationRef> onFinished);
@@ -55,10 +55,12 @@ class Game : public Behaviour {
   void SaveData(bool isLocCompleted);
   void OnLocationStarted();
   Routine WaitForGameStartAndActivate();
+  Routine CloseLineLeftOpen();
 
   Ref<GameManager> gm;
   CameraProvider* _cameraProvider = nullptr;
   Ref<AssetFactory> _assetFactory;
+  Ref<NarrativeProvider> _narrativeProvider;
 
   LocationRef running;
   bool isAlreadyCompleted = false;

@@ -131,7 +131,8 @@ TEST_F(PlayTest, AQuitVoidsTheRevealWhetherItWaitsOrRuns) {
     isRunning ? Play(kSchool) : Start(kSchool);
     Wait(0.5);
     GameManager::shared->BackButtonClicked();
-    TalkUntil([] { return !IsTalking(); });
+    Step(2);
+    EXPECT_FALSE(IsTalking()) << "the opening goes on without its location";
 
     DataLocalSaver::SaveLocationState(kSchool, 0);
     Play(kSchool);
