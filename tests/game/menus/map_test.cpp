@@ -137,7 +137,7 @@ TEST_F(MapTest, InDebugModeAnyIconStartsThePickedPlaceWhichEndsInTheChapters) {
 
 TEST_F(MapTest, ASeasonalMapIsFittedAndStillAndDropsItsMark) {
   BootAt(LocName::AlarmCall);
-  const Ref<Node> screen = Load(R"(
+  Load(R"(
 Seasonal:
   Canvas: 60
   children:
