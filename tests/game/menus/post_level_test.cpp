@@ -6,13 +6,16 @@ namespace {
 struct Case {
   const char* name;
   LocName completed;
-  /// In order; the last is the one that stays.
+  /// In order.
   std::vector<std::string> shown;
+  /// A preference that is set.
   const char* flag = nullptr;
   bool isFromMenu = false;
   bool isNews = true;
   bool hasAds = true;
 };
+
+void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
 
 class PostLevelTest : public MenuStage, public testing::WithParamInterface<Case> {
  protected:
@@ -40,6 +43,7 @@ TEST_P(PostLevelTest, ShowsWhatIsDue) {
   if (!row.hasAds) machine.settings = "ads: {fills: false}";
   BootAt(static_cast<LocName>(active));
   Wait(1);
+  if (!row.hasAds) TakeErrors();
 
   Find<MainMenu>("MainMenu")->Hide();
   Find<MapMenu>("MapMenu")->ShowMap(GamePartType::Part_1, row.isFromMenu);
@@ -65,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{.name = "HermitNoAd", .completed = LocName::HermitsHouse, .shown = {}, .hasAds = false},
                     Case{.name = "FromMenu", .completed = LocName::Robbery, .shown = {}, .isFromMenu = true},
                     Case{.name = "NothingNew", .completed = LocName::Robbery, .shown = {}, .isNews = false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 using ChapterEndTest = MenuStage;
 

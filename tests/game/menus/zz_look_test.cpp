@@ -4,10 +4,10 @@ namespace test {
 class Look : public GameStage {};
 TEST_F(Look, All) {
   for (int pass : {0, 1}) {
-    SaveProgressUpTo(pass ? LocName::HermitsHouse : LocName::DinnerWithFriends);
+    SaveProgressUpTo(pass ? LocName::Part_2_1 : LocName::MysteryBegins);
     Boot();
-    Screen::Resize(pass ? Vec2(900, 1080) : Vec2(540, 1080));
-    Locale::Select(pass);
+    Screen::Resize(pass ? Vec2(1500, 1080) : Vec2(480, 1080));
+    Locale::Select(1 - pass);
     const auto shot = [&](std::string n) { Shot(fmt::format("/tmp/menus/s{}_{}.png", pass, n)); };
     Wait(1);
     shot("a");
@@ -26,7 +26,7 @@ TEST_F(Look, All) {
     if (pass) { Drag({4, 0}, {-5, 0}); Wait(1); }
     Tap(Vec2(0, 0));
     WaitUntil([] { return IsShown("Map_Part_1"); });
-    Wait(0.65);
+    Wait(1.15);
     shot("d");
     Wait(3);
     shot("e");
