@@ -18,7 +18,9 @@ class ChapterMenuTest : public MenuStage {
     }
     throw Error("No card is in the middle");
   }
-  static std::vector<Ref<PageDotElement>> Dots() { return Find("ChapterMenu/dots")->GetAllInChildren<PageDotElement>(); }
+  static std::vector<Ref<PageDotElement>> Dots() {
+    return Find("ChapterMenu/dots")->GetAllInChildren<PageDotElement>();
+  }
   void Turn() {
     Drag({4, 0}, {-5, 0});
     Wait(0.6);

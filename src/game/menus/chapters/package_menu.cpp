@@ -4,6 +4,7 @@
 #include "game/menus/main/main_menu.h"
 #include "game/menus/map/map_menu.h"
 #include "game/play/game_manager.h"
+#include "game/play/location_starter.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -19,6 +20,13 @@ void PackageMenu::Describe(Type<PackageMenu>& type) {
   type.Handler("OnPromoIconClicked", &M::OnPromoIconClicked);
 }
 REGISTER_COMPONENT(PackageMenu);
+
+void PackageMenu::Construct(const GameConfig& gameConfig, LocationStarter& locationStarter,
+                            AssetFactory& assetFactory) {
+  _gameConfig = &gameConfig;
+  _locationStarter = &locationStarter;
+  _assetFactory = &assetFactory;
+}
 
 // Card by card, because the carousel makes more of them while it is scrolled.
 void PackageMenu::OnCreated() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/loading/asset_factory.h"
 #include "game/market/special_offers_system.h"
 #include "game/menus/chapters/package_cell.h"
 
 namespace game {
 
+class LocationStarter;
 class MainMenu;
 class MapMenu;
 class TutorialManager;
@@ -13,7 +15,7 @@ class TutorialManager;
 class PackageMenu : public Behaviour, public ISpecialOfferListener {
  public:
   static void Describe(Type<PackageMenu>& type);
-  void Construct(const GameConfig& gameConfig) { _gameConfig = &gameConfig; }
+  void Construct(const GameConfig& gameConfig, LocationStarter& locationStarter, AssetFactory& assetFactory);
 
   void Show();
   void Hide() { node->SetActive(false); }
@@ -52,6 +54,8 @@ class PackageMenu : public Behaviour, public ISpecialOfferListener {
 
   PackageDataAdapter part1Pack, part2Pack;
   const GameConfig* _gameConfig = nullptr;
+  LocationStarter* _locationStarter = nullptr;
+  AssetFactory* _assetFactory = nullptr;
   int debugClickCounter = 0;
 };
 

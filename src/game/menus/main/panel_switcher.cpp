@@ -29,34 +29,44 @@ void PanelSwitcher::Describe(Type<PanelSwitcher>& type) {
 REGISTER_COMPONENT(PanelSwitcher);
 
 void PanelSwitcher::Hide_1_Show_2() {
-  StartRoutine(Switch({panel_1, itemsForInstantSwitch_1, itemsForAnimatingSwitch_1},
-                      {panel_2, itemsForInstantSwitch_2, itemsForAnimatingSwitch_2}));
+  panelToHide = panel_1;
+  itemsForInstantHide = itemsForInstantSwitch_1;
+  itemsForAnimatingHide = itemsForAnimatingSwitch_1;
+  panelToShow = panel_2;
+  itemsForInstantShow = itemsForInstantSwitch_2;
+  itemsForAnimatingShow = itemsForAnimatingSwitch_2;
+  StartRoutine(Switch());
 }
 
 void PanelSwitcher::Hide_2_Show_1() {
-  StartRoutine(Switch({panel_2, itemsForInstantSwitch_2, itemsForAnimatingSwitch_2},
-                      {panel_1, itemsForInstantSwitch_1, itemsForAnimatingSwitch_1}));
+  panelToHide = panel_2;
+  itemsForInstantHide = itemsForInstantSwitch_2;
+  itemsForAnimatingHide = itemsForAnimatingSwitch_2;
+  panelToShow = panel_1;
+  itemsForInstantShow = itemsForInstantSwitch_1;
+  itemsForAnimatingShow = itemsForAnimatingSwitch_1;
+  StartRoutine(Switch());
 }
 
-Routine PanelSwitcher::Switch(Side toHide, Side toShow) {
+Routine PanelSwitcher::Switch() {
   EnableInput(false);
-  SetActive(toHide.instantItems, false);
-  for (int i = 0; const Ref<Rect>& item : toHide.animatingItems) {
+  SetActive(itemsForInstantHide, false);
+  for (int i = 0; const Ref<Rect>& item : itemsForAnimatingHide) {
     tween::Scale(item->node, 0, itemsAnimDuration).Ease(hideItemsAnimationCurve).Delay(delayBeforeItemsAnim * i++);
   }
   co_await Seconds(itemsAnimDuration);
 
-  toHide.panel->node->SetActive(false);
-  SetActive(toHide.instantItems, true);
-  for (const Ref<Rect>& item : toHide.animatingItems) {
+  panelToHide->node->SetActive(false);
+  SetActive(itemsForInstantHide, true);
+  for (const Ref<Rect>& item : itemsForAnimatingHide) {
     tween::Kill(item);
     item->node->SetLocalScale(1);
   }
-  toShow.panel->node->SetActive(true);
-  SetActive(toShow.instantItems, true);
+  panelToShow->node->SetActive(true);
+  SetActive(itemsForInstantShow, true);
 
   Tween last;
-  for (int i = 0; const Ref<Rect>& item : toShow.animatingItems) {
+  for (int i = 0; const Ref<Rect>& item : itemsForAnimatingShow) {
     const float x = item->AnchoredPosition().x;
     item->node->SetLocalScale(1);
     item->SetAnchoredX(x - (panel_2->Width() + item->Width()) / 2);

@@ -16,13 +16,7 @@ class PanelSwitcher : public Behaviour {
  private:
   using Items = std::vector<Ref<Rect>>;
 
-  /// One of the two panels, with what is on it.
-  struct Side {
-    Ref<Rect> panel;
-    Items instantItems, animatingItems;
-  };
-
-  Routine Switch(Side toHide, Side toShow);
+  Routine Switch();
   void EnableInput(bool enable);
 
   /// Switched off until the last item is in place.
@@ -36,6 +30,11 @@ class PanelSwitcher : public Behaviour {
   float delayBeforeItemsAnim = 0.15f;
   Curve hideItemsAnimationCurve{{{0, 0}, {1, 1}}};
   Curve showItemsAnimationCurve{{{0, 0}, {1, 1}}};
+
+  /// Of the switch that is under way.
+  Ref<Rect> panelToShow, panelToHide;
+  Items itemsForInstantShow, itemsForInstantHide;
+  Items itemsForAnimatingShow, itemsForAnimatingHide;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "core/debug/debug_data.h"
 #include "core/sound/sound_manager.h"
 #include "game/play/game_manager.h"
+#include "game/play/location_starter.h"
 #include "game/save/data_local_saver.h"
 
 namespace game {
@@ -18,6 +19,14 @@ void Map::Describe(Type<Map>& type) {
   });
 }
 REGISTER_COMPONENT(Map);
+
+void Map::Construct(AssetFactory& assetFactory, ResourceManager& resourceManager, LocationStarter& locationStarter,
+                    const GameConfig& gameConfig) {
+  _assetFactory = &assetFactory;
+  _resourceManager = &resourceManager;
+  _locationStarter = &locationStarter;
+  _gameConfig = &gameConfig;
+}
 
 void Map::Show(bool isFromPackMenu, bool& isNewLocationOpened, Action onCompleted) {
   onShowCompleted = std::move(onCompleted);

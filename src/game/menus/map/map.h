@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/coins/resource_manager.h"
 #include "core/config/game_config.h"
+#include "core/loading/asset_factory.h"
 #include "game/menus/map/map_icon.h"
 
 namespace location {
@@ -8,6 +10,8 @@ class Location;
 }
 
 namespace game {
+
+class LocationStarter;
 
 /// The map of one chapter: a wide picture with an icon for each location. An instance is shown once. The first showing
 /// after a location was completed celebrates that, and unlocks the next.
@@ -17,7 +21,8 @@ class Map : public Behaviour {
   static constexpr const char* PREV_LAST_LOC_KEY = "prev_las_loc_opened_";
 
   static void Describe(Type<Map>& type);
-  void Construct(const GameConfig& gameConfig) { _gameConfig = &gameConfig; }
+  void Construct(AssetFactory& assetFactory, ResourceManager& resourceManager, LocationStarter& locationStarter,
+                 const GameConfig& gameConfig);
 
   /// `isNewLocationOpened` is set at once. `onCompleted` runs when the icons' animations have had their time.
   virtual void Show(bool isFromPackMenu, bool& isNewLocationOpened, Action onCompleted);
@@ -54,6 +59,9 @@ class Map : public Behaviour {
   bool isInit = false;
   int prevActiveLocation = 0;
   Vec2 mapSizeBeforeResizing{0};
+  AssetFactory* _assetFactory = nullptr;
+  ResourceManager* _resourceManager = nullptr;
+  LocationStarter* _locationStarter = nullptr;
   const GameConfig* _gameConfig = nullptr;
 };
 
