@@ -6,7 +6,7 @@ add_custom_target(layer_rule ALL
   COMMENT "Checking the layer rule")
 
 function(use_common_settings target)
-  target_precompile_headers(${target} REUSE_FROM precompiled)
+  target_precompile_headers(${target} REUSE_FROM ${precompiled_target})
   target_compile_options(${target} PRIVATE -pthread)
   target_link_libraries(${target} PRIVATE sanitizers)
 endfunction()

@@ -27,11 +27,20 @@ if(DALVO_SANITIZE)
   target_link_options(sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
 
-# One precompiled header for the whole project.
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
-  <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <ranges> <set> <span> <stdexcept>
-  <string> <string_view> <typeindex> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
-target_compile_options(precompiled PRIVATE -pthread)
-target_link_libraries(precompiled PRIVATE sanitizers)
+# Reading these takes as long as compiling the average source, so they are read once.
+set(common_headers
+  <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <ranges> <set> <span> <string>
+  <unordered_map> <variant> <vector> <engine/script.h> <engine/app/engine.h> <engine/audio/audio_source.h>
+  <engine/content/content.h> <engine/data/settings.h> <engine/save/prefs.h> <engine/text/label.h> <engine/ui/ui.h>)
+
+# add_precompiled(NAME headers...)
+function(add_precompiled name)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+  target_precompile_headers(${name} PRIVATE ${common_headers} ${ARGN})
+  target_compile_options(${name} PRIVATE -pthread)
+  target_link_libraries(${name} PRIVATE sanitizers)
+endfunction()
+
+add_precompiled(precompiled)
+set(precompiled_target precompiled)
