@@ -65,6 +65,8 @@ void SoundManager::SetVoiceOverOn(bool isOn) { WriteSwitch(isVoiceOverEnable, IS
 void SoundManager::PlayLocationBgMusic(const SoundInfo& info) {
   if (!bgLocationMusicAS || !IsMusicOn()) return;
   locBgOriginMusicVolume = info.volume;
+  locBgVolumeFactor = 1;
+  isLocBgHushed = false;
   bgLocationMusicAS->SetVolume(info.volume);
   PlayOn(bgLocationMusicAS, info.clip, true, 0);
 }
@@ -78,9 +80,16 @@ void SoundManager::ReduceLocationBgMusicVolume() { ScaleLocationMusic(kVolumeUnd
 
 void SoundManager::ResetToOriginBgMusicVolume() { ScaleLocationMusic(1); }
 
+void SoundManager::HushLocationBgMusic(bool hush) {
+  if (!shared) return;
+  shared->isLocBgHushed = hush;
+  ScaleLocationMusic(shared->locBgVolumeFactor);
+}
+
 void SoundManager::ScaleLocationMusic(float factor) {
   if (!shared || !shared->bgLocationMusicAS) return;
-  shared->bgLocationMusicAS->SetVolume(shared->locBgOriginMusicVolume * factor);
+  shared->locBgVolumeFactor = factor;
+  shared->bgLocationMusicAS->SetVolume(shared->isLocBgHushed ? 0 : shared->locBgOriginMusicVolume * factor);
 }
 
 void SoundManager::PlaySound(Ref<AudioSource> source, const AudioClip& clip, bool isLooping, float delay) {

@@ -41,6 +41,8 @@ class SoundManager : public engine::Object {
   /// Lowers the music under a dialogue, and brings it back.
   static void ReduceLocationBgMusicVolume();
   static void ResetToOriginBgMusicVolume();
+  /// Silences it while something in the scene plays a tune of its own, dialogue or not. New music starts unhushed.
+  static void HushLocationBgMusic(bool hush);
   engine::Ref<engine::AudioSource> LocationMusicAudioSource() const { return bgLocationMusicAS; }
 
   // ---- On a source, in place of what it was playing
@@ -85,6 +87,8 @@ class SoundManager : public engine::Object {
   /// Empty until first asked for or set.
   std::optional<bool> isMusicEnable, isSoundEnable, isVoiceOverEnable;
   float locBgOriginMusicVolume = 0;
+  float locBgVolumeFactor = 1;
+  bool isLocBgHushed = false;
 };
 
 }  // namespace core
