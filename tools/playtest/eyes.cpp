@@ -3,6 +3,7 @@
 #include "engine/save/prefs.h"
 #include "engine/scene/name_search.h"
 #include "engine/script.h"
+#include "engine/text/label.h"
 #include "playtest/script.h"
 
 namespace playtest {
@@ -59,6 +60,11 @@ bool HoldsAlone(const std::string& condition) {
   }
   if (const auto words = Split(condition, " "); words.size() == 3 && words[0] == "saved") {
     return std::to_string(Prefs::GetInt(words[1])) == words[2] || Prefs::GetString(words[1]) == words[2];
+  }
+  if (const auto words = Split(condition, " "); words.size() == 3 && words[1] == "reads") {
+    const Ref<Node> node = Look(words[0]);
+    const Ref<Label> label = node ? node->GetInChildren<Label>() : nullptr;
+    return label && label->Text() == words[2];
   }
   const size_t member = condition.find_first_of(":.");
   if (member == std::string::npos) return IsShown(condition);

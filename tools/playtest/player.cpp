@@ -43,7 +43,7 @@ void Player::Do(const Line& step, const std::function<bool()>& isDone, bool insi
   for (int tries = 0; !isOver(); ++tries) {
     if (tries == kMostTries) throw Failure(fmt::format("{} tries changed nothing", tries));
     if (!step.only.empty() && !Holds(step.only)) return;
-    Act(step, isOver);
+    for (int i = 0; i < step.times && !isOver(); ++i) Act(step, isOver);
     if (!repeats) return;
     WaitFor(isOver, step.every);
   }

@@ -19,6 +19,8 @@ Line ParseStep(const std::string& text, const std::string& place) {
       clause = word == "if" ? &line.only : &line.until;
     } else if (word == "every" && words >> word) {
       line.every = ParseNumber(word);
+    } else if (word == "times" && words >> word) {
+      line.times = static_cast<int>(ParseNumber(word));
     } else if (clause) {
       *clause += (clause->empty() ? "" : " ") + word;
     } else {

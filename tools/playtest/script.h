@@ -25,6 +25,7 @@ struct Line {
   std::string only, until;
   float every = 3;
   /// The steps of a goal, of a `way` or of a `within`; the lines of a played file.
+  int times = 1;
   std::vector<Line> body;
 };
 
