@@ -2,7 +2,6 @@
 
 #include "location/location.h"
 #include "location/screens/close_up.h"
-#include "location/screens/zoomed_state.h"
 
 namespace location {
 
@@ -82,19 +81,14 @@ Routine ItemClue::PrepareForActivate(bool isStartedInClueSubloc, bool isStartedI
     co_await ShowWrongScreenDialog();
     co_await Until([this] { return IsInClueScreen(); });
     co_await While([this] { return sublocsController->ScreensController()->IsTransitionRunning(); });
-    co_await While([this] { return IsFirstLineOpen(); });
   }
+  // A screen's first line, or the answer to a stray tap.
+  co_await While([this] { return _narrativeProvider->IsLineOpen(); });
   co_await ShowClueReadyDialog();
 
   sublocsController->ScreensController()->EnableTransitionInteraction(!blockScreenOnClueActivate);
   co_await HandleActivation(isStartedInClueSubloc, isStartedInClueScreen, 0);
   OnClueHandleActivationFinished.Invoke();
-}
-
-bool ItemClue::IsFirstLineOpen() const {
-  const auto screens = sublocsController->ScreensController();
-  const auto firstLine = screens->screens.at(screens->CurrentScreenIndex())->node->Get<ZoomedState>();
-  return firstLine && firstLine->IsLineOpen();
 }
 
 Routine ItemClue::ShowWrongSublockDialog() {

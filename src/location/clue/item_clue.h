@@ -58,7 +58,6 @@ class ItemClue : public Behaviour {
  private:
   void FindPlace();
   Routine Guide();
-  bool IsFirstLineOpen() const;
   Routine Prompt(LocationText text);
 
   Ref<LocationScreen> clueScreen;

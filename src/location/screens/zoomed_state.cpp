@@ -14,7 +14,6 @@ void ZoomedState::OnFirstFrame() {
   if (!std::ranges::all_of(conditionsForNarrativeShow, &BoolReference::Holds)) return;
   _isNarrativeActive = true;
   const Action closed{this, [this] {
-                        isClosed = true;
                         OnStartDialogFinished.Invoke();
                       }};
   _narrativeProvider->ShowMonolog(initialDialog.ToNarrative(), closed);

@@ -12,8 +12,6 @@ class ZoomedState : public Behaviour {
   static void Describe(Type<ZoomedState>& type);
   void Construct(NarrativeProvider& narrativeProvider) { _narrativeProvider = narrativeProvider; }
 
-  bool IsLineOpen() const { return _isNarrativeActive && !isClosed; }
-
   Event<> OnStartDialogFinished;
 
  private:
@@ -23,7 +21,6 @@ class ZoomedState : public Behaviour {
   std::vector<BoolReference> conditionsForNarrativeShow;
   Ref<NarrativeProvider> _narrativeProvider;
   bool _isNarrativeActive = false;
-  bool isClosed = false;
 };
 
 class ZoomStateHelper : public Behaviour {

@@ -1,6 +1,7 @@
 #include "story/02_dinner_with_friends/item_clue_dinner_with_friends.h"
 
-#include "story/02_dinner_with_friends/loc_dinner_with_friends.h"
+#include "location/location.h"
+#include "story/02_dinner_with_friends/text_data_dinner_with_friends.h"
 
 namespace story::dinner_with_friends {
 
@@ -18,12 +19,6 @@ void ItemClue_DinnerWithFriends::Initialize(Ref<Location> owner) {
   fillStartPos = fillAnim->node->LocalPosition();
   footprints->node->SetActive(false);
   fillAnim->node->SetActive(false);
-}
-
-Routine ItemClue_DinnerWithFriends::ShowClueReadyDialog() {
-  // A resumed play may enter the cafe only now, and one line would replace the other.
-  co_await While([this] { return _location.As<LocDinnerWithFriends>()->IsCafeRemarkOpen(); });
-  co_await ItemClue::ShowClueReadyDialog();
 }
 
 Routine ItemClue_DinnerWithFriends::HandleActivation(bool, bool, float) {

@@ -17,7 +17,6 @@ class ItemClue_DinnerWithFriends : public ItemClue {
   static constexpr const char* WalkAnim = "Walking";
   static constexpr const char* IdleAnim = "Idle";
 
-  Routine ShowClueReadyDialog() override;
   Routine HandleActivation(bool isStartedInClueSubloc, bool isStartedInClueScreen, float waitForActivation) override;
   Tween WalkTo(Vec2 place);
 

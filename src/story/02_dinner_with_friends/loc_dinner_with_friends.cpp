@@ -17,9 +17,7 @@ void LocDinnerWithFriends::Init() {
 
 void LocDinnerWithFriends::OnScreenSwitched(int, int to) {
   if (to != kCafeScreen || std::exchange(isCafeEnter, true)) return;
-  isCafeRemarkOpen = true;
-  _narrativeProvider->ShowMonolog(LocationTextExtensions::ConvertToNarrative(texts->dalvo_enters_cafe),
-                                  {this, [this] { isCafeRemarkOpen = false; }});
+  _narrativeProvider->ShowMonolog(LocationTextExtensions::ConvertToNarrative(texts->dalvo_enters_cafe));
 }
 
 Routine LocDinnerWithFriends::ShowFinalCharacterDialog(Action dialogProcessFinished, bool) {

@@ -13,8 +13,6 @@ class LocDinnerWithFriends : public Location {
   core::LocName LocName() const override { return core::LocName::DinnerWithFriends; }
   void Init() override;
 
-  bool IsCafeRemarkOpen() const { return isCafeRemarkOpen; }
-
  private:
   /// The clue has had the last word.
   Routine ShowFinalCharacterDialog(Action dialogProcessFinished, bool isMonolog) override;
@@ -22,7 +20,6 @@ class LocDinnerWithFriends : public Location {
 
   const TextData_DinnerWithFriends* texts = nullptr;
   bool isCafeEnter = false;
-  bool isCafeRemarkOpen = false;
 };
 
 }  // namespace story::dinner_with_friends
