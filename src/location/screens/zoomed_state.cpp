@@ -13,9 +13,7 @@ void ZoomedState::OnFirstFrame() {
   if (!initialDialog.IsAvailable() || _isNarrativeActive) return;
   if (!std::ranges::all_of(conditionsForNarrativeShow, &BoolReference::Holds)) return;
   _isNarrativeActive = true;
-  const Action closed{this, [this] {
-                        OnStartDialogFinished.Invoke();
-                      }};
+  const Action closed{this, [this] { OnStartDialogFinished.Invoke(); }};
   _narrativeProvider->ShowMonolog(initialDialog.ToNarrative(), closed);
 }
 

@@ -12,9 +12,9 @@ class DinnerTest : public DinnerStage {
   }
   static float MusicVolume() { return SoundManager::shared->LocationMusicAudioSource()->Volume(); }
 
-  const std::vector<std::string> everything{"skate", "alarm",     "baseball", "ring",      "bow_tie",
+  const std::vector<std::string> everything{"skate", "alarm",       "baseball",   "ring", "bow_tie",
                                             "robot", "mirror_ball", "microphone", "nine", "horseshoe",
-                                            "duck",  "pineapple", "pie"};
+                                            "duck",  "pineapple",   "pie"};
 };
 
 TEST_F(DinnerTest, TheCafeIsRemarkedOnOnlyTheFirstTime) {
@@ -32,8 +32,11 @@ TEST_F(DinnerTest, OnlyDiscoBringsOutTheMirrorBall) {
   const struct {
     const char* button;
     bool ball, equalizer;
-  } presses[]{{"button_disco", true, false}, {"button_rock", false, false}, {"button_rock", false, true},
-              {"button_disco", true, false}, {"button_disco", true, true}};
+  } presses[]{{"button_disco", true, false},
+              {"button_rock", false, false},
+              {"button_rock", false, true},
+              {"button_disco", true, false},
+              {"button_disco", true, true}};
   for (const auto& [button, ball, equalizer] : presses) {
     Touch(button);
     SkipTalk();

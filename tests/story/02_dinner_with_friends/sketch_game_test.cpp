@@ -16,7 +16,8 @@ class SketchGameTest : public test::DinnerStage {
     while (length-- > 0) game->Move(step);
   }
   void DrawAllButTheFoot() {
-    for (const auto& [step, length] : {std::pair{kDown, 6}, {kRight, 8}, {kLeft, 8}, {kUp, 6}, {kRight, 8}, {kDown, 12}}) {
+    for (const auto& [step, length] :
+         {std::pair{kDown, 6}, {kRight, 8}, {kLeft, 8}, {kUp, 6}, {kRight, 8}, {kDown, 12}}) {
       Draw(step, length);
     }
   }
