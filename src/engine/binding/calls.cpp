@@ -92,6 +92,7 @@ Call BuiltInCall(const Address& address, std::type_index passed) {
   if (!address.argument) {
     if (name == "Show") return {node, [node](const void*) { node->SetActive(true); }};
     if (name == "Hide") return {node, [node](const void*) { node->SetActive(false); }};
+    if (name == "ToggleActive") return {node, [node](const void*) { node->SetActive(!node->IsActive()); }};
     if (name == "Destroy") return {node, [node](const void*) { node->Destroy(); }};
     if (passed != typeid(bool)) return {};
   }

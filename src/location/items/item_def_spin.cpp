@@ -88,4 +88,17 @@ void ItemDefSpin::ResetItem() {
   node->SetLocalAngles(originLocRotation);
 }
 
+void SpinFade::Describe(Type<SpinFade>& type) {
+  type.Needs<ItemDefSpin>().Shorthand("picture").Required("picture", &SpinFade::picture);
+}
+REGISTER_COMPONENT(SpinFade);
+
+void SpinFade::OnCreated() {
+  const auto wheel = node->Get<ItemDefSpin>();
+  wheel->OnSpinUpdate.Add(this, [this, wheel] {
+    if (wheel->rotateLapAmount <= 0) return;
+    picture->color.a = std::clamp(1 - wheel->LapsComplete() / wheel->rotateLapAmount, 0.0f, 1.0f);
+  });
+}
+
 }  // namespace location

@@ -53,4 +53,15 @@ class ItemDefSpin : public ItemInter {
   double lastTimeSoundPlayed = 0;
 };
 
+/// Fades a picture away in step with the spinning item beside it.
+class SpinFade : public Component {
+ public:
+  static void Describe(Type<SpinFade>& type);
+
+ private:
+  void OnCreated() override;
+
+  Ref<Renderer> picture;
+};
+
 }  // namespace location

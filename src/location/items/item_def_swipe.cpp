@@ -5,12 +5,15 @@ namespace location {
 void ItemDefSwipe::Describe(Type<ItemDefSwipe>& type) {
   type.Base<ItemInter>().Field("swipeDirection", &ItemDefSwipe::swipeDirection);
   type.Field("swipeSound", &ItemDefSwipe::swipeSound).Field("enableSwipeSound", &ItemDefSwipe::enableSwipeSound);
-  type.Field("OnSwiped", &ItemDefSwipe::OnSwiped);
+  type.Field("OnSwiped", &ItemDefSwipe::OnSwiped).Field("otherSwipes", &ItemDefSwipe::otherSwipes);
 }
 REGISTER_COMPONENT(ItemDefSwipe);
 
 void ItemDefSwipe::Swiped(SwipeDirection dir) {
   if (std::ranges::count(swipeDirection, dir) > 0) ActionFinished();
+  for (const CustomSwipe& other : otherSwipes) {
+    if (other.dir == dir) other._event.Invoke();
+  }
   OnSwiped.Invoke(dir);
 }
 

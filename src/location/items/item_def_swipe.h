@@ -4,6 +4,14 @@
 
 namespace location {
 
+/// What a scene wants done at a swipe in one direction.
+struct CustomSwipe {
+  static void Describe(Type<CustomSwipe>& type);
+
+  SwipeDirection dir = SwipeDirection::up;
+  Event<> _event;
+};
+
 /// Finished by a swipe in one of its directions.
 class ItemDefSwipe : public ItemInter {
  public:
@@ -12,6 +20,8 @@ class ItemDefSwipe : public ItemInter {
   void PlayActionFinishedSound() override;
 
   std::vector<SwipeDirection> swipeDirection;
+  /// For directions that do not finish it, such as those meant for the thing that it is part of.
+  std::vector<CustomSwipe> otherSwipes;
   /// In place of the common one.
   AudioClip swipeSound;
   bool enableSwipeSound = true;
@@ -47,14 +57,6 @@ class MultiDirectionalSwipe : public ItemDefSwipe {
  protected:
   void OnEnabled() override { OnSwiped.Add(this, &MultiDirectionalSwipe::HandleSwipe); }
   void OnDisabled() override { OnSwiped.Remove(this); }
-};
-
-/// For scripts that let a scene say what each direction does.
-struct CustomSwipe {
-  static void Describe(Type<CustomSwipe>& type);
-
-  SwipeDirection dir = SwipeDirection::up;
-  Event<> _event;
 };
 
 }  // namespace location
