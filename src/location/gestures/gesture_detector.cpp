@@ -46,8 +46,10 @@ void GestureDetector::OnPointerUp() {
   if (!isDragged) return HandleClick();
 
   const Vec2 way = PointerInWorld() - downPosition;
-  const bool isSwipe = glm::length(way) > SWIPE_DIST_THRESHOLD && Time::Now() - timeDown < SWIPE_TIME_THRESHOLD;
-  if (isSwipe && listener) listener->Swiped(DirectionOf(way));
+  if (glm::length(way) <= SWIPE_DIST_THRESHOLD) return;
+  const bool isQuick = Time::Now() - timeDown < SWIPE_TIME_THRESHOLD;
+  OnStroked.Invoke(DirectionOf(way), isQuick);
+  if (isQuick && listener) listener->Swiped(DirectionOf(way));
 }
 
 void GestureDetector::HandleClick() {

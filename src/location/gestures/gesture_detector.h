@@ -44,8 +44,10 @@ class GestureDetector : public Behaviour {
   void OnPointerHeld() override;
   void OnPointerUp() override;
 
-  /// Raised before the listener hears of the release.
+  /// Raised before the listener hears of the gesture.
   Event<> OnTapped;
+  /// The same for a drag that is long enough for a swipe: which way it went, and whether it was quick enough.
+  Event<SwipeDirection, bool> OnStroked;
 
  private:
   Vec2 PointerInWorld() const;

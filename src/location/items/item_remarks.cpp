@@ -1,6 +1,7 @@
 #include "location/items/item_remarks.h"
 
 #include "location/backpack/backpack_item_drag.h"
+#include "location/items/item_def_swipe.h"
 
 namespace location {
 namespace {
@@ -14,12 +15,13 @@ void ItemRemarks::Describe(Type<ItemRemarks>& type) {
   type.Inject(&ItemRemarks::Construct).Needs<GestureDetector>().AfterLoad(&ItemRemarks::Attach);
   type.Field("tapped", &ItemRemarks::tapped).Field("missed", &ItemRemarks::missed);
   type.Field("tooSoon", &ItemRemarks::tooSoon).Field("merged", &ItemRemarks::merged);
-  type.Field("missedMerged", &ItemRemarks::missedMerged);
+  type.Field("missedMerged", &ItemRemarks::missedMerged).Field("tooSlow", &ItemRemarks::tooSlow);
 }
 REGISTER_COMPONENT(ItemRemarks);
 
 void ItemRemarks::Attach() {
   node->Get<GestureDetector>()->OnTapped.Add(this, &ItemRemarks::OnTapped);
+  if (tooSlow.IsAvailable()) node->Get<GestureDetector>()->OnStroked.Add(this, &ItemRemarks::OnStroked);
   drag = node->Get<ItemDefDrag>();
   if (!drag) return;
   const auto carried = drag.As<BackpackItemDrag>();
@@ -32,6 +34,11 @@ void ItemRemarks::Attach() {
 void ItemRemarks::OnTapped() {
   // A drag item has answered already, by hopping up.
   if (!drag || tapped.IsAvailable()) Answer(tapped);
+}
+
+void ItemRemarks::OnStroked(SwipeDirection direction, bool isQuick) {
+  if (!std::ranges::count(node->Get<ItemDefSwipe>()->swipeDirection, direction)) return Answer(tapped);
+  if (!isQuick) Answer(tooSlow);
 }
 
 void ItemRemarks::OnDropFailed() {

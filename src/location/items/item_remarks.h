@@ -15,6 +15,8 @@ class ItemRemarks : public Component {
 
   /// A tap on an item that wants another gesture.
   EditorText tapped;
+  /// A swipe the right way that was too slow. One the wrong way counts as a tap.
+  EditorText tooSlow;
   /// A drop elsewhere than on the target; and on it while a condition fails, for which `missed` stands in.
   EditorText missed;
   EditorText tooSoon;
@@ -25,6 +27,7 @@ class ItemRemarks : public Component {
  private:
   void Attach();
   void OnTapped();
+  void OnStroked(SwipeDirection direction, bool isQuick);
   void OnDropFailed();
   void OnCombined();
   void Answer(const EditorText& line);

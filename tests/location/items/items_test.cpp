@@ -40,10 +40,13 @@ TEST_F(ItemTest, AChainOfStepsPlaysInOrder) {
   Listen(Find<ItemInter>("lid")->actionFinishedEvent, "lid");
   Listen(Find<ItemInter>("lid")->OnMoveFinished, "moved");
   Tap("latch");
-  Swipe({0, 0}, {1, 0});
   EXPECT_EQ(Sounds(), Names{});
+  Swipe({0, 0}, {1, 0});
+  EXPECT_EQ(Remark(), "Slide it.");
   Tap("lid");
   EXPECT_EQ(Remark(), "Slide it.");
+  Drag({0, 0}, {0, 1}, 0.8);
+  EXPECT_TRUE(Remark().starts_with("It almost went."));
 
   Swipe({0, 0}, {0, 1});
   EXPECT_EQ(Heard(), Names{"lid"});
