@@ -17,6 +17,10 @@ void ItemDefSwipe::Swiped(SwipeDirection dir) {
   OnSwiped.Invoke(dir);
 }
 
+bool ItemDefSwipe::Answers(SwipeDirection dir) const {
+  return std::ranges::count(swipeDirection, dir) > 0 || std::ranges::count(otherSwipes, dir, &CustomSwipe::dir) > 0;
+}
+
 void ItemDefSwipe::PlayActionFinishedSound() {
   if (!enableSwipeSound) return;
   if (!swipeSound) return SoundManager::PlayItemSwipedSound();

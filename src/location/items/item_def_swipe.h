@@ -18,6 +18,8 @@ class ItemDefSwipe : public ItemInter {
   static void Describe(Type<ItemDefSwipe>& type);
   void Swiped(SwipeDirection dir) override;
   void PlayActionFinishedSound() override;
+  /// Whether a swipe that way does anything.
+  bool Answers(SwipeDirection dir) const;
 
   std::vector<SwipeDirection> swipeDirection;
   /// For directions that do not finish it, such as those meant for the thing that it is part of.

@@ -37,7 +37,7 @@ void ItemRemarks::OnTapped() {
 }
 
 void ItemRemarks::OnStroked(SwipeDirection direction, bool isQuick) {
-  if (!std::ranges::count(node->Get<ItemDefSwipe>()->swipeDirection, direction)) return Answer(tapped);
+  if (!node->Get<ItemDefSwipe>()->Answers(direction)) return Answer(tapped);
   if (!isQuick) Answer(tooSlow);
 }
 

@@ -66,6 +66,8 @@ TEST_F(AlarmCallTest, TheRemoteTurnsOverByItsLidTooButNotWhileThatIsOff) {
     Wait(0.5);
     EXPECT_EQ(Shows("remote_back"), showsBack);
   }
+  Swipe(Where("lid_closed"), {0, 3});
+  EXPECT_NE(Remark().find("It slides"), std::string::npos) << "the wrong way gets a remark";
   Swipe(Where("lid_closed"), {0, -3});
   Wait(0.5);
   Swipe(Where("power_button"), {3, 0});
