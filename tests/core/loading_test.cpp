@@ -112,5 +112,12 @@ TEST_F(LoadingTest, ASceneIsHeldBackUntilTheBarHasMoved) {
   EXPECT_EQ(Scenes::CurrentName(), "Bare");
 }
 
+TEST_F(LoadingTest, AKeyedSceneIsNotHeldBack) {
+  KeyedSceneLoader loader("Bare");
+  const RoutineHandle load = StartRoutine(loader.Load({}, Signal()));
+  EXPECT_TRUE(WaitUntil([&] { return !load.IsRunning(); }));
+  EXPECT_EQ(Scenes::CurrentName(), "Bare");
+}
+
 }  // namespace
 }  // namespace test

@@ -52,7 +52,7 @@ struct GameConfig {
   int coinsResourceForSkip = 0;
   int coinsResourceForHint = 0;
   int coinsResourceForDetailedHint = 0;
-  /// 0 hides the mini-games' hint button.
+  /// At 0 the hint is free, and its button has no badge.
   int coinsResourceForMiniGameHint = 0;
   int coinsCountForRewarded = 0;
   /// The last chapter and the last location of this release.

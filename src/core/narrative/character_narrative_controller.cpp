@@ -13,15 +13,15 @@ constexpr std::string_view kNoSkin = "Character skin is not set";
 CharacterNarrativeController::CharacterNarrativeController(Ref<ICharacterNarrative> characterNarrative,
                                                            Ref<ICharacterNarrative> characterNarrativeScrollable,
                                                            std::vector<Ref<CharacterNarrativeAnimation>> charAnims)
-    : characterNarrative(characterNarrative),
-      characterNarrativeScrollable(characterNarrativeScrollable),
-      charAnims(std::move(charAnims)) {
-  for (const auto& panel : {characterNarrative, characterNarrativeScrollable}) {
+    : _characterNarrative(characterNarrative),
+      _characterNarrativeScrollable(characterNarrativeScrollable),
+      _charAnims(std::move(charAnims)) {
+  for (const auto& panel : {_characterNarrative, _characterNarrativeScrollable}) {
     panel->OnIdleAnimShow.Add(this, &CharacterNarrativeController::CharOnIdleAnimShow);
     panel->OnSpeakingAnimShow.Add(this, &CharacterNarrativeController::CharOnSpeakingAnimShow);
     panel->OnNarrativeHide.Add(this, &CharacterNarrativeController::OnCharacterNarrativeHide);
   }
-  for (const auto& portrait : this->charAnims) portrait->node->SetActive(false);
+  for (const auto& portrait : _charAnims) portrait->node->SetActive(false);
 }
 
 void CharacterNarrativeController::ShowDialog(Narrative narrative, bool isLeft, Action closeCallbackAction) {
@@ -35,57 +35,57 @@ void CharacterNarrativeController::ShowMonolog(Narrative narrative, Action close
 Routine CharacterNarrativeController::ShowDialogWaitForClose(Narrative narrative, bool isLeft,
                                                              Action closeCallbackAction) {
   co_await Open(narrative, isLeft).ShowDialogWaitForClose(narrative, isLeft, Closing(closeCallbackAction, false));
-  if (!isLineOpen) SoundManager::ResetToOriginBgMusicVolume();
+  if (!IsLineOpen()) SoundManager::ResetToOriginBgMusicVolume();
 }
 
 Routine CharacterNarrativeController::ShowMonologWaitForClose(Narrative narrative, Action closeCallbackAction) {
   co_await Open(narrative, true).ShowMonologWaitForClose(narrative, Closing(closeCallbackAction, false));
-  if (!isLineOpen) SoundManager::ResetToOriginBgMusicVolume();
+  if (!IsLineOpen()) SoundManager::ResetToOriginBgMusicVolume();
 }
 
 void CharacterNarrativeController::SetSkin(CharacterSkin characterSkin) {
-  skin = characterSkin;
+  _skin = characterSkin;
   const auto match = std::ranges::find_if(
-      charAnims, [&](const auto& portrait) { return std::ranges::count(portrait->Skins(), skin) > 0; });
-  if (match != charAnims.end()) currentCharacterAnim = *match;
-  if (currentCharacterAnim) currentCharacterAnim->ApplySkin(skin);
+      _charAnims, [&](const auto& portrait) { return std::ranges::count(portrait->Skins(), _skin) > 0; });
+  if (match != _charAnims.end()) _currentCharacterAnim = *match;
+  if (_currentCharacterAnim) _currentCharacterAnim->ApplySkin(_skin);
 }
 
 ICharacterNarrative& CharacterNarrativeController::Open(const Narrative& narrative, bool isLeft) {
   SoundManager::ReduceLocationBgMusicVolume();
   isShowingOnLeftSide = isLeft;
-  isLineOpen = true;
-  return narrative.VoiceOver ? *characterNarrativeScrollable : *characterNarrative;
+  ++openLines;
+  return narrative.VoiceOver ? *_characterNarrativeScrollable : *_characterNarrative;
 }
 
 Action CharacterNarrativeController::Closing(Action then, bool restoresMusic) {
   return {this, [this, then, restoresMusic] {
-            isLineOpen = false;
-            if (restoresMusic) SoundManager::ResetToOriginBgMusicVolume();
+            --openLines;
+            if (restoresMusic && !IsLineOpen()) SoundManager::ResetToOriginBgMusicVolume();
             then();
           }};
 }
 
 void CharacterNarrativeController::CharOnIdleAnimShow() {
-  Require(bool(currentCharacterAnim), kNoSkin);
+  Require(bool(_currentCharacterAnim), kNoSkin);
   HideCurrentCharacterAnim();
-  currentCharacterAnim->PlayIdleAnim(isShowingOnLeftSide);
+  _currentCharacterAnim->PlayIdleAnim(isShowingOnLeftSide);
 }
 
 void CharacterNarrativeController::CharOnSpeakingAnimShow() {
-  Require(bool(currentCharacterAnim), kNoSkin);
+  Require(bool(_currentCharacterAnim), kNoSkin);
   HideCurrentCharacterAnim();
-  currentCharacterAnim->PlaySpeakAnim(isShowingOnLeftSide);
+  _currentCharacterAnim->PlaySpeakAnim(isShowingOnLeftSide);
 }
 
 void CharacterNarrativeController::OnCharacterNarrativeHide() {
   // A panel reports this after its close callback, which may have shown the next line already.
-  if (!isLineOpen) HideCurrentCharacterAnim();
+  if (!IsLineOpen()) HideCurrentCharacterAnim();
 }
 
 void CharacterNarrativeController::HideCurrentCharacterAnim() {
   // All of them: the skin may have changed while a line was open.
-  for (const auto& portrait : charAnims) portrait->node->SetActive(false);
+  for (const auto& portrait : _charAnims) portrait->node->SetActive(false);
 }
 
 }  // namespace core

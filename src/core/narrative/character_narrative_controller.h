@@ -19,7 +19,7 @@ class CharacterNarrativeController : public Object, public ICharacterNarrative {
   Routine ShowMonologWaitForClose(Narrative narrative, Action closeCallbackAction = {}) override;
   /// A skin that no portrait lists keeps the present one.
   void SetSkin(CharacterSkin characterSkin) override;
-  bool IsLineOpen() const { return isLineOpen; }
+  bool IsLineOpen() const { return openLines > 0; }
 
  private:
   /// Readies the stage for a line, and returns the panel to show it in.
@@ -32,13 +32,14 @@ class CharacterNarrativeController : public Object, public ICharacterNarrative {
   void OnCharacterNarrativeHide();
   void HideCurrentCharacterAnim();
 
-  Ref<ICharacterNarrative> characterNarrative;
-  Ref<ICharacterNarrative> characterNarrativeScrollable;
-  std::vector<Ref<CharacterNarrativeAnimation>> charAnims;
-  Ref<CharacterNarrativeAnimation> currentCharacterAnim;
-  CharacterSkin skin = CharacterSkin::DalvoDefault;
+  Ref<ICharacterNarrative> _characterNarrative;
+  Ref<ICharacterNarrative> _characterNarrativeScrollable;
+  std::vector<Ref<CharacterNarrativeAnimation>> _charAnims;
+  Ref<CharacterNarrativeAnimation> _currentCharacterAnim;
+  CharacterSkin _skin = CharacterSkin::DalvoDefault;
   bool isShowingOnLeftSide = true;
-  bool isLineOpen = false;
+  /// In both panels, with those that were shown over and still have their callbacks to run.
+  int openLines = 0;
 };
 
 }  // namespace core

@@ -10,7 +10,7 @@ namespace core {
 NarrativeProvider::NarrativeProvider(Ref<CharacterNarrative> characterNarrative,
                                      Ref<CharacterNarrative_Scrollable> characterNarrativeScrollable,
                                      std::vector<Ref<CharacterNarrativeAnimation>> charAnims)
-    : narrativeController(characterNarrative, characterNarrativeScrollable, std::move(charAnims)),
+    : _narrativeController(characterNarrative, characterNarrativeScrollable, std::move(charAnims)),
       speechPanels{characterNarrative, characterNarrativeScrollable} {}
 
 NarrativeProvider::NarrativeProvider(const Node& panels)
@@ -28,26 +28,26 @@ void NarrativeProvider::CloseOpenLine() {
 
 void NarrativeProvider::ShowMonolog(Narrative narrative, Action closeCallbackAction) {
   Log::Info("ShowMonolog___");
-  narrativeController.ShowMonolog(std::move(narrative), closeCallbackAction);
+  _narrativeController.ShowMonolog(std::move(narrative), closeCallbackAction);
 }
 
 Routine NarrativeProvider::ShowMonologWaitForClose(Narrative narrative, Action closeCallbackAction) {
   Log::Info("ShowMonolog___ ShowMonologWaitForClose");
-  co_await narrativeController.ShowMonologWaitForClose(std::move(narrative), closeCallbackAction);
+  co_await _narrativeController.ShowMonologWaitForClose(std::move(narrative), closeCallbackAction);
 }
 
 void NarrativeProvider::ShowDialog(Narrative narrative, bool isLeft, Action closeCallbackAction) {
   Log::Info("ShowDialog___");
-  narrativeController.ShowDialog(std::move(narrative), isLeft, closeCallbackAction);
+  _narrativeController.ShowDialog(std::move(narrative), isLeft, closeCallbackAction);
 }
 
 Routine NarrativeProvider::ShowDialogWaitForClose(Narrative narrative, bool isLeft, Action closeCallbackAction) {
   Log::Info("ShowDialogWaitForClose___");
-  co_await narrativeController.ShowDialogWaitForClose(std::move(narrative), isLeft, closeCallbackAction);
+  co_await _narrativeController.ShowDialogWaitForClose(std::move(narrative), isLeft, closeCallbackAction);
 }
 
 void NarrativeProvider::ShowCurrentNarrative(Narrative narrative, Action onCompleted, bool isLeft) {
-  narrativeController.ShowDialog(std::move(narrative), isLeft, onCompleted);
+  _narrativeController.ShowDialog(std::move(narrative), isLeft, onCompleted);
 }
 
 Routine NarrativeProvider::ShowCurrentNarrativeWaiting(Narrative narrative, bool isLeft) {
@@ -61,7 +61,7 @@ Routine NarrativeProvider::MakeConversation(Ref<NarrativeCloud> cloud, bool main
   bool mainCharSpeaks = mainCharSpeaksFirst;
   for (const Narrative& line : narratives) {
     if (mainCharSpeaks) {
-      co_await narrativeController.ShowDialogWaitForClose(line, speaksFromLeft);
+      co_await _narrativeController.ShowDialogWaitForClose(line, speaksFromLeft);
     } else {
       co_await cloud->ShowWaitForClose(line);
     }

@@ -20,9 +20,9 @@ class NarrativeProvider : public Object, public ICharacterNarrative {
   /// With the panels and portraits under an object made from the template `NarrativePanels`.
   explicit NarrativeProvider(const Node& panels);
 
-  void SetSkin(CharacterSkin characterSkin) override { narrativeController.SetSkin(characterSkin); }
+  void SetSkin(CharacterSkin characterSkin) override { _narrativeController.SetSkin(characterSkin); }
   /// The main character's; clouds do not count.
-  bool IsLineOpen() const { return narrativeController.IsLineOpen(); }
+  bool IsLineOpen() const { return _narrativeController.IsLineOpen(); }
 
   void ShowMonolog(Narrative narrative, Action closeCallbackAction = {}) override;
   Routine ShowMonologWaitForClose(Narrative narrative, Action closeCallbackAction = {}) override;
@@ -48,7 +48,7 @@ class NarrativeProvider : public Object, public ICharacterNarrative {
   Routine MakeConversation(Ref<NarrativeCloud> cloud_1, Ref<NarrativeCloud> cloud_2, std::vector<Narrative> narratives);
 
  private:
-  CharacterNarrativeController narrativeController;
+  CharacterNarrativeController _narrativeController;
   std::array<Ref<CharacterNarrativeBase>, 2> speechPanels;
 };
 

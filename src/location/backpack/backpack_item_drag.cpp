@@ -56,7 +56,7 @@ void BackpackItemDrag::SetMasked(bool isMasked) {
 
 bool BackpackItemDrag::CanPlaceInDestArea(Ref<Node>& targetTr, bool& isInsidePlaceableArea) {
   if (!ItemDefDrag::CanPlaceInDestArea(targetTr, isInsidePlaceableArea)) return false;
-  return targetTr->Get<BackpackItemDrag>() ? targetTr->IsActive() : additionalConditionForMergedItem.Holds();
+  return targetTr->Get<BackpackItemDrag>() ? targetTr->IsActive() : additionalConditionForMergedItem.GetBoolValue();
 }
 
 bool BackpackItemDrag::IsInsidePlaceableArea(Ref<Node> destTransform, float r) {

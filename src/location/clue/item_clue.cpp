@@ -61,7 +61,7 @@ Routine ItemClue::Guide() {
   // A player who is on the way out of the clue's place would be locked out of it.
   co_await While([this] {
     return sublocsController->ScreensController()->IsTransitionRunning() ||
-           sublocsController->switcher->IsAnimating() || _location->IsOpeningRunning();
+           sublocsController->switcher->IsAnimating() || IsSomeoneSpeaking();
   });
   const bool isOnScreen =
       sublocsController->GetSubloc(clueSubloc)->ScreensController()->IsScreenActive(clueScreenIndex);
@@ -74,8 +74,8 @@ Routine ItemClue::PrepareForActivate(bool isStartedInClueSubloc, bool isStartedI
     co_await Until([this] { return IsInClueSubloc(); });
   }
   sublocsController->EnableSwitcher(!blockSublocSwitcherOnClueActivate);
-  // In a resumed play the side may be seen for the first time, and only one line can be open.
-  co_await While([this] { return _location->IsOpeningRunning(); });
+  // In a resumed play the side may be seen for the first time.
+  co_await While([this] { return IsSomeoneSpeaking(); });
 
   if (!isStartedInClueScreen) {
     co_await ShowWrongScreenDialog();
@@ -83,13 +83,16 @@ Routine ItemClue::PrepareForActivate(bool isStartedInClueSubloc, bool isStartedI
     co_await While([this] { return sublocsController->ScreensController()->IsTransitionRunning(); });
   }
   // A screen's first line, or the answer to a stray tap.
-  co_await While([this] { return _narrativeProvider->IsLineOpen(); });
+  co_await While([this] { return IsSomeoneSpeaking(); });
   co_await ShowClueReadyDialog();
 
   sublocsController->ScreensController()->EnableTransitionInteraction(!blockScreenOnClueActivate);
   co_await HandleActivation(isStartedInClueSubloc, isStartedInClueScreen, 0);
   OnClueHandleActivationFinished.Invoke();
 }
+
+// A prompt would cut short the line that the player is reading. An opening may also pause between its lines.
+bool ItemClue::IsSomeoneSpeaking() const { return _location->IsOpeningRunning() || _narrativeProvider->IsLineOpen(); }
 
 Routine ItemClue::ShowWrongSublockDialog() {
   if (showWrongSublocText) co_await Prompt(_location->LocTextData().clueWrongSubloc);

@@ -58,6 +58,7 @@ class ItemClue : public Behaviour {
  private:
   void FindPlace();
   Routine Guide();
+  bool IsSomeoneSpeaking() const;
   Routine Prompt(LocationText text);
 
   Ref<LocationScreen> clueScreen;

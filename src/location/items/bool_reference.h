@@ -4,12 +4,18 @@
 
 namespace location {
 
-using BoolReference = Condition;
+/// A condition of a scene file, as the scripts of a location ask it.
+struct BoolReference : Condition {
+  /// The boolean that it names; true when it names none.
+  bool GetActualValue() const { return RawValue(); }
+  /// That, or its opposite after `not`.
+  bool GetBoolValue() const { return Holds(); }
+  Ref<Node> TargetGO() const { return target; }
 
-inline std::string ToString(const BoolReference& condition) {
-  return fmt::format("GO: {}, Component: {}, Property: {}, Inverted: {}",
-                     condition.target ? condition.target->name : "", condition.component, condition.name,
-                     condition.invert ? "True" : "False");
-}
+  std::string ToString() const {
+    return fmt::format("GO: {}, Component: {}, Property: {}, Inverted: {}", target ? target->name : "", component, name,
+                       invert ? "True" : "False");
+  }
+};
 
 }  // namespace location

@@ -66,7 +66,7 @@ bool ItemDefDrag::CanPlaceInDestArea(Ref<Node>& targetTr, bool& isInsidePlaceabl
 }
 
 bool ItemDefDrag::EvaluateAdditionalCondition() const {
-  return std::ranges::all_of(boolRefsForAdditionalCondition, &BoolReference::Holds) &&
+  return std::ranges::all_of(boolRefsForAdditionalCondition, &BoolReference::GetBoolValue) &&
          std::ranges::all_of(AdditionalConditionForPlacing, [](const Predicate& holds) { return holds(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/game_config.h"
 #include "location/items/bool_reference.h"
 #include "location/items/object_and_layer_pair.h"
 #include "location/items/placing_area.h"
@@ -11,6 +12,7 @@ namespace location {
 class ItemDefDrag : public ItemWithPlacingArea {
  public:
   static void Describe(Type<ItemDefDrag>& type);
+  void Construct(GameConfig& gameConfig) { _gameConfig = &gameConfig; }
 
   /// Takes the present pose, picture and sorting for those to come back to.
   void Initialize(Ref<Location> loc) override;
@@ -100,6 +102,7 @@ class ItemDefDrag : public ItemWithPlacingArea {
   int DefSortOrder = 0;
 
  protected:
+  const GameConfig* _gameConfig = nullptr;
   Sprite spriteOrigin;
   MaskInteraction initialSpriteMaskInteraction = MaskInteraction::None;
   ObjectAndLayerPair _itemAndLayerPair;

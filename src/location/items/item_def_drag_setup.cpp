@@ -8,7 +8,7 @@ namespace location {
 
 void ItemDefDrag::Describe(Type<ItemDefDrag>& type) {
   using Self = ItemDefDrag;
-  type.Base<ItemWithPlacingArea>().Needs<SpriteRenderer>();
+  type.Base<ItemWithPlacingArea>().Inject(&Self::Construct).Needs<SpriteRenderer>();
   type.AfterLoad([](Self& self) { self.srs = self.node->Get<SpriteRenderer>(); });
 
   type.Field("OnDecoyPlacedInArea", &Self::OnDecoyPlacedInArea);

@@ -28,6 +28,8 @@ class ItemInter : public GestureAdapter, public IInteractable {
   void InitializeItem(Ref<Location> loc);
   /// Takes the present pose for the rest pose.
   void InitOriginTransform();
+  /// Where the rest pose is in the world now, wherever its parent has gone since.
+  Vec2 RestPosition() const { return node->Parent() ? node->Parent()->LocalToWorld(Vec2(originLocPos)) : Vec2(originPos); }
 
   virtual bool IsPlaced() const { return isPlaced; }
   virtual void SetPlaced(bool placed) { isPlaced = placed; }

@@ -43,8 +43,7 @@ void ItemRemarks::OnStroked(SwipeDirection direction, bool isQuick) {
 
 void ItemRemarks::OnDropFailed() {
   const bool isTooSoon = std::exchange(wasOnTarget, false);
-  const Vec2 rest = node->Parent() ? node->Parent()->LocalToWorld(drag->originLocPos) : drag->originPos;
-  const bool isPutBack = !isTooSoon && glm::distance(Vec2(node->Position()), rest) < kPutBackRadius;
+  const bool isPutBack = !isTooSoon && glm::distance(Vec2(node->Position()), drag->RestPosition()) < kPutBackRadius;
   if (isPutBack || !node->Get<GestureDetector>()->IsDragged()) return;
   Answer(isTooSoon && tooSoon.IsAvailable() ? tooSoon : missed);
 }

@@ -79,9 +79,17 @@ void SwipeToSwitchItemsControl::SwitchItemsAnimation(Ref<SwipeToSwitchItem> item
   const Ref<Node> a = itemSwiped->node, b = exchangeItem->node;
   tween::Kill(a);
   tween::Kill(b);
-  tween::MoveX(b, a->Position().x, kSeconds);
-  tween::MoveX(a, b->Position().x, kSeconds).OnComplete(OnComplete);
+  // To the places and not to each other, since either may still have been on its way from an earlier swap.
+  tween::MoveX(b, PlaceX(exchangeItem->CurrentIndex), kSeconds);
+  tween::MoveX(a, PlaceX(itemSwiped->CurrentIndex), kSeconds).OnComplete(OnComplete);
   PlaySwitchItemsSound();
+}
+
+float SwipeToSwitchItemsControl::PlaceX(int index) const {
+  const auto startedThere = [index](const Ref<SwipeToSwitchItem>& item) { return item->InitialIndex() == index; };
+  const auto item = std::ranges::find_if(swipeToSwitchItems, startedThere);
+  Require(item != swipeToSwitchItems.end(), "the row's items have not been initialized");
+  return (*item)->RestPosition().x;
 }
 
 void SwipeToSwitchItemsControl::OnSwitched() {

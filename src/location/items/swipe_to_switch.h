@@ -9,6 +9,7 @@ class SwipeToSwitchItem : public ItemDefSwipe {
   static void Describe(Type<SwipeToSwitchItem>& type);
   void Initialize(Ref<Location> loc) override;
   void ResetItem() override;
+  int InitialIndex() const { return initialIndex; }
 
   int ItemId = 0;
   /// Its place in the row, from the left.
@@ -47,6 +48,8 @@ class SwipeToSwitchItemsControl : public Behaviour {
 
  private:
   void CheckSetUp() const;
+  /// In the world.
+  float PlaceX(int index) const;
   void OnSwitched();
 };
 

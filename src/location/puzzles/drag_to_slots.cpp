@@ -8,7 +8,7 @@ void DragSlot::Describe(Type<DragSlot>& type) {
 }
 REGISTER_COMPONENT(DragSlot);
 
-bool DragSlot::IsSlotAvailable() const { return std::ranges::all_of(conditionsForSlot, &BoolReference::Holds); }
+bool DragSlot::IsSlotAvailable() const { return std::ranges::all_of(conditionsForSlot, &BoolReference::GetBoolValue); }
 
 void ItemDragToSlots::Describe(Type<ItemDragToSlots>& type) {
   using Self = ItemDragToSlots;

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(ZoomedState);
 
 void ZoomedState::OnFirstFrame() {
   if (!initialDialog.IsAvailable() || _isNarrativeActive) return;
-  if (!std::ranges::all_of(conditionsForNarrativeShow, &BoolReference::Holds)) return;
+  if (!std::ranges::all_of(conditionsForNarrativeShow, &BoolReference::GetBoolValue)) return;
   _isNarrativeActive = true;
   const Action closed{this, [this] { OnStartDialogFinished.Invoke(); }};
   _narrativeProvider->ShowMonolog(initialDialog.ToNarrative(), closed);

@@ -185,6 +185,21 @@ TEST_P(DialogueIn, ACloseCallbackMayShowTheNextLine) {
   }
 }
 
+TEST_P(DialogueIn, ALineShownOverAnotherRunsBothCallbacksOnce) {
+  for (const Narrative& line : {Narrative{"Otra."}, Voiced("Otra.")}) {
+    closed = 0;
+    Show(GetParam(), line, CountClose());
+    Wait(0.2);
+    Show(GetParam(), line, CountClose());
+    Wait(1.5);
+    EXPECT_EQ(closed, 0);
+    TapAnywhere();
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(Words() + Pose(), "(closed)(gone)");
+    EXPECT_FLOAT_EQ(MusicVolume(), 1);
+  }
+}
+
 TEST_P(DialogueIn, AnEmptyLineClosesByItself) {
   Show(GetParam(), {""}, CountClose());
   Wait(0.5);
@@ -206,6 +221,31 @@ TEST_F(Dialogue, APanelIgnoresTapsAtFirstAndACloudWhileSwitchedOff) {
   EXPECT_EQ(closed, 0);
   cloud->CloseNarrative();
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Dialogue, WithBothPanelsOpenThePortraitAndTheQuietLastUntilTheSecondCloses) {
+  StartRoutine(provider->ShowMonologWaitForClose({"Una."}, CountClose()));
+  provider->ShowDialog(Voiced("Otra."), false, CountClose());
+  Wait(1.5);
+  for (const bool isOpen : {true, false}) {
+    TapAnywhere();
+    EXPECT_EQ(provider->IsLineOpen(), isOpen);
+    EXPECT_EQ(Pose() != "(gone)", isOpen);
+    EXPECT_FLOAT_EQ(MusicVolume(), isOpen ? 0.2f : 1);
+  }
+  EXPECT_EQ(closed, 2);
+}
+
+TEST_F(Dialogue, ClosingTheOpenLineReleasesItsWaiterAndTheMusic) {
+  for (const Narrative& line : {Narrative{kLongLine}, Voiced(kLongLine)}) {
+    const RoutineHandle waiter = StartRoutine(provider->ShowCurrentNarrativeWaiting(line, true));
+    Wait(1);
+    provider->CloseOpenLine();
+    Step(2);
+    EXPECT_FALSE(waiter.IsRunning());
+    EXPECT_EQ(Words() + Pose(), "(closed)(gone)");
+    EXPECT_FLOAT_EQ(MusicVolume(), 1);
+  }
 }
 
 TEST_F(Dialogue, AConversationTakesTurnsBetweenCloudAndPanel) {

@@ -1,5 +1,6 @@
 #include "core/narrative/typing/dialogs_message_splitter.h"
 #include "core/narrative/typing/dialogs_text_typing.h"
+#include "core/narrative/typing/font_size_fitter.h"
 #include "core/narrative/voiced/text_reveal.h"
 #include "engine/text/utf8.h"
 #include "support/stage.h"
@@ -67,6 +68,13 @@ TEST_F(Typing, OneTapFinishesAPageAndTheNextTurnsIt) {
   typing->skipOrClose();
   Step();
   EXPECT_EQ(heard, "[añil][l].");
+}
+
+TEST_F(Typing, AFontSizeIsThatOfTheFirstRowWithRoom) {
+  Load("fitter: {FontSizeFitter: {fontSizeMapping: [{charsCount: 20, fontSize: 40}, {charsCount: 50, fontSize: 30}]}}");
+  for (const auto& [count, size] : {std::pair{20, 40}, {21, 30}, {60, 30}}) {
+    EXPECT_EQ(Find<FontSizeFitter>("fitter")->GetFontSize(count), size) << count;
+  }
 }
 
 class Reveals : public Stage {

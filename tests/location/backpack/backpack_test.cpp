@@ -128,6 +128,22 @@ TEST_F(BackpackTest, ATargetTakesADropOnlyWhileItIsInView) {
   EXPECT_TRUE(rope->IsPlaced() && Shows("hat") && !Shows("rope_carried"));
 }
 
+TEST_F(BackpackTest, ABlockedBeltStaysOutAndAnExtraConditionHoldsAnItemBack) {
+  Load("rule: {ConditionForBackpackItem: {item: rope_carried, targetThatMustBeActive: cellar_lamp}, children: {cellar_lamp: {}}}",
+       loc->node);
+  Collect("rope");
+  Go("to_study");
+  Open();
+  Bag()->BlockBackpack(true);
+  for (const bool isLit : {false, true}) {
+    Find("cellar_lamp")->SetActive(isLit);
+    Carry("rope_carried", Where("hook"));
+    Wait(6);
+    EXPECT_EQ(Find<ItemInter>("rope_carried")->IsPlaced(), isLit);
+    EXPECT_TRUE(Bag()->IsShown() && !CanTouch("dalvo_side/backpack_button"));
+  }
+}
+
 TEST_F(BackpackTest, APairMergesEitherWayRound) {
   for (const auto& [dragged, staying] : {std::pair<std::string, std::string>{"magnet", "rod"}, {"rod", "magnet"}}) {
     SCOPED_TRACE(dragged);

@@ -92,6 +92,14 @@ TEST_F(Travel, AClueWhoseSideWasLeftOnItsScreenAsksOnlyForTheSide) {
   EXPECT_EQ(Clue()->handled, std::pair(false, true));
 }
 
+TEST_F(Travel, AClueLetsThePlayerFinishTheLineThatIsOpen) {
+  Play("trial");
+  Touch("vase");
+  Step(2);
+  loc->ActivateLastElement();
+  EXPECT_EQ(Listen(), (Texts{"A vase.", "Wrong side."}));
+}
+
 TEST_F(Travel, AClueActivatedOnTheWayOutOfItsScreenLetsThePlayerComeBack) {
   Play("trial");
   GoToYard();

@@ -210,6 +210,14 @@ TEST_F(ItemTest, ARowIsPutInOrderBySwapping) {
   push("c", {0, 1});
   EXPECT_TRUE(IsNear("a", {-2, 0}) && IsNear("c", {2, 0}));
 
+  // Called back in the middle of a swap.
+  for (const auto direction : {SwipeDirection::right, SwipeDirection::left}) {
+    row->RegisterItemSwiped(Find<SwipeToSwitchItem>("a"), direction);
+    Wait(0.1);
+  }
+  Wait(0.2);
+  EXPECT_TRUE(IsNear("a", {-2, 0}) && IsNear("b", {0, 0}));
+
   push("c", {-1, 0});
   EXPECT_EQ(Heard(), Names{});
   push("a", {1, 0});

@@ -75,6 +75,18 @@ TEST_F(EffectsTest, AnInactiveUtilityPlaysItsRigAndPassesOnTheEventsOfEveryRound
   EXPECT_TRUE(World::FindAll<SkeletalAnimationUtilityWaiter>().empty());
 }
 
+TEST_F(EffectsTest, APlainUtilityReportsTheEndOfItsOwnAnimationOnly) {
+  Lay(R"(
+  crane: {Rig: {rig: crane}, SkeletalAnimationActionUtility: lift})");
+  const auto lift = Find<SkeletalAnimationActionUtility>("crane");
+  Listen(lift->OnAnimationComplete, "lifted");
+  lift->PlayAnimation();
+  Wait(2.1);
+  Find<Rig>("crane")->Play("lift");
+  Wait(2.1);
+  EXPECT_EQ(Heard(), Names{"lifted"});
+}
+
 TEST_F(EffectsTest, TintsAndShinesArrive) {
   Lay(R"(
   crane: {Rig: {rig: crane}, SkeletalColorChanger: "#ff0000", SkeletonDoColor: {OnComplete: gem.PlayAnimation}}

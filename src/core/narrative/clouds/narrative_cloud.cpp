@@ -13,9 +13,9 @@ constexpr float kTapAreaZ = -39;
 }  // namespace
 
 void NarrativeCloud::Describe(Type<NarrativeCloud>& type) {
-  type.Required("narrativeCloudTouchToType", &NarrativeCloud::narrativeCloudTouchToType);
-  type.Required("narrativeCloudScrollable", &NarrativeCloud::narrativeCloudScrollable);
-  type.Required("collider", &NarrativeCloud::collider);
+  type.Required("_narrativeCloudTouchToType", &NarrativeCloud::_narrativeCloudTouchToType);
+  type.Required("_narrativeCloudScrollable", &NarrativeCloud::_narrativeCloudScrollable);
+  type.Required("_collider", &NarrativeCloud::_collider);
   type.Handler("OverallColliderClicked", &NarrativeCloud::OverallColliderClicked);
   type.Handler("CloseNarrative", &NarrativeCloud::CloseNarrative);
   type.Handler("EnableInteraction", &NarrativeCloud::EnableInteraction);
@@ -23,7 +23,7 @@ void NarrativeCloud::Describe(Type<NarrativeCloud>& type) {
 }
 REGISTER_COMPONENT(NarrativeCloud);
 
-void NarrativeCloud::OnEnabled() { collider->node->SetPosition(Vec3(Vec2(collider->node->Position()), kTapAreaZ)); }
+void NarrativeCloud::OnEnabled() { _collider->node->SetPosition(Vec3(Vec2(_collider->node->Position()), kTapAreaZ)); }
 
 void NarrativeCloud::Show(Narrative narrative, NarrativeClosedDelegate closedCallback) {
   node->SetActive(true);
@@ -31,20 +31,22 @@ void NarrativeCloud::Show(Narrative narrative, NarrativeClosedDelegate closedCal
   SoundManager::ReduceLocationBgMusicVolume();
 
   if (narrative.VoiceOver) {
-    currentNarrative = narrativeCloudScrollable;
-    narrativeCloudScrollable->SetUpClouds(*narrativeCloudTouchToType);
-    narrativeCloudScrollable->node->SetActive(true);
+    _currentNarrative = _narrativeCloudScrollable;
+    _narrativeCloudScrollable->SetUpClouds(*_narrativeCloudTouchToType);
+    _narrativeCloudScrollable->node->SetActive(true);
   } else {
-    currentNarrative = narrativeCloudTouchToType;
+    _currentNarrative = _narrativeCloudTouchToType;
   }
 
-  const auto onClosed = [this, closedCallback, line = ++linesShown] {
+  closedCallbacks.Add(std::move(closedCallback));
+  const auto onClosed = [this, line = ++linesShown] {
+    if (line != linesShown) return;
     SoundManager::ResetToOriginBgMusicVolume();
-    closedCallback();
+    std::exchange(closedCallbacks, {}).Invoke();
     // The callback may have put the next line in this cloud.
     if (line == linesShown) node->SetActive(false);
   };
-  currentNarrative->Show(std::move(narrative), {this, onClosed});
+  _currentNarrative->Show(std::move(narrative), {this, onClosed});
 }
 
 Routine NarrativeCloud::ShowWaitForClose(Narrative narrative) {
@@ -54,18 +56,18 @@ Routine NarrativeCloud::ShowWaitForClose(Narrative narrative) {
 }
 
 void NarrativeCloud::OverallColliderClicked() {
-  if (currentNarrative) currentNarrative->OverallColliderClicked();
+  if (_currentNarrative) _currentNarrative->OverallColliderClicked();
 }
 
 void NarrativeCloud::CloseNarrative() {
   const int line = linesShown;
-  if (currentNarrative) currentNarrative->CloseNarrative();
+  if (_currentNarrative) _currentNarrative->CloseNarrative();
   if (line == linesShown) node->SetActive(false);
 }
 
 void NarrativeCloud::CloseNarratives() {
-  narrativeCloudTouchToType->node->SetActive(false);
-  narrativeCloudScrollable->node->SetActive(false);
+  _narrativeCloudTouchToType->node->SetActive(false);
+  _narrativeCloudScrollable->node->SetActive(false);
 }
 
 }  // namespace core

@@ -12,7 +12,8 @@ class NarrativeCloud : public Behaviour, public INarrativeCloud {
  public:
   static void Describe(Type<NarrativeCloud>& type);
 
-  /// When the player closes the line the music comes back, `closedCallback` runs, and the cloud goes.
+  /// When the player closes the line the music comes back, `closedCallback` runs, and the cloud goes. The callback
+  /// of a line that this one is shown over runs then too.
   void Show(Narrative narrative, NarrativeClosedDelegate closedCallback = {}) override;
   Routine ShowWaitForClose(Narrative narrative) override;
   void OverallColliderClicked() override;
@@ -22,16 +23,17 @@ class NarrativeCloud : public Behaviour, public INarrativeCloud {
   /// Deactivates both bodies.
   void CloseNarratives();
   /// Switches the tap area.
-  void EnableInteraction(bool enable) { collider->SetEnabled(enable); }
+  void EnableInteraction(bool enable) { _collider->SetEnabled(enable); }
 
  private:
   void OnEnabled() override;
 
-  Ref<NarrativeCloudTouchToType> narrativeCloudTouchToType;
-  Ref<NarrativeCloud_Scrollable> narrativeCloudScrollable;
-  Ref<Collider> collider;
+  Ref<NarrativeCloudTouchToType> _narrativeCloudTouchToType;
+  Ref<NarrativeCloud_Scrollable> _narrativeCloudScrollable;
+  Ref<Collider> _collider;
 
-  Ref<INarrativeCloud> currentNarrative;
+  Ref<INarrativeCloud> _currentNarrative;
+  Event<> closedCallbacks;
   int linesShown = 0;
 };
 

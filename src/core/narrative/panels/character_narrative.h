@@ -7,8 +7,7 @@
 
 namespace core {
 
-/// The panel that types a line without a voice, page by page. A line shown over an open one takes its place, and both
-/// callbacks run when it closes.
+/// The panel that types a line without a voice, page by page.
 class CharacterNarrative : public CharacterNarrativeBase, public ITextTypingListener {
  public:
   static constexpr int MAX_LETTERS_COUNT_IN_MESSAGE = 70;

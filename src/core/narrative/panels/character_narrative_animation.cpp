@@ -4,19 +4,19 @@ namespace core {
 
 void CharacterNarrativeAnimation::Describe(Type<CharacterNarrativeAnimation>& type) {
   using Self = CharacterNarrativeAnimation;
-  type.Required("skins", &Self::skins).Field("animSkinNames", &Self::animSkinNames);
-  type.Required("charAnim", &Self::charAnim).Required("rtr", &Self::rtr);
+  type.Required("_skins", &Self::_skins).Field("_animSkinNames", &Self::_animSkinNames);
+  type.Required("_charAnim", &Self::_charAnim).Required("rtr", &Self::rtr);
   type.Field("idleAnimName", &Self::idleAnimName).Field("speakingAnimName", &Self::speakingAnimName);
   type.Required("leftPos", &Self::leftPos).Required("rightPos", &Self::rightPos);
   type.Check([](Self& self) {
-    Require(self.animSkinNames.size() == self.skins.size(), "animSkinNames needs one name for each of the skins");
+    Require(self._animSkinNames.size() == self._skins.size(), "_animSkinNames needs one name for each of the skins");
   });
 }
 REGISTER_COMPONENT(CharacterNarrativeAnimation);
 
 void CharacterNarrativeAnimation::Play(const std::string& animation, bool isLeft) {
   node->SetActive(true);
-  charAnim->Loop(animation);
+  _charAnim->Loop(animation);
   PlaceAnimToLeft(isLeft);
 }
 
@@ -29,13 +29,13 @@ void CharacterNarrativeAnimation::PlaceAnimToLeft(bool isLeft) {
 }
 
 const std::string& CharacterNarrativeAnimation::GetSkinName(CharacterSkin skin) const {
-  const auto found = std::ranges::find(skins, skin);
-  return animSkinNames.at(found == skins.end() ? 0 : found - skins.begin());
+  const auto found = std::ranges::find(_skins, skin);
+  return _animSkinNames.at(found == _skins.end() ? 0 : found - _skins.begin());
 }
 
 void CharacterNarrativeAnimation::ApplySkin(CharacterSkin skin) {
-  charAnim->SetSkin(GetSkinName(skin));
-  charAnim->SetToSetupPose();
+  _charAnim->SetSkin(GetSkinName(skin));
+  _charAnim->SetToSetupPose();
 }
 
 }  // namespace core

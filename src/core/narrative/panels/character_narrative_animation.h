@@ -13,7 +13,7 @@ class CharacterNarrativeAnimation : public Behaviour {
   static void Describe(Type<CharacterNarrativeAnimation>& type);
 
   /// The characters that it can stand for.
-  const std::vector<CharacterSkin>& Skins() const { return skins; }
+  const std::vector<CharacterSkin>& Skins() const { return _skins; }
 
   void PlayIdleAnim(bool isLeft) { Play(idleAnimName, isLeft); }
   void PlaySpeakAnim(bool isLeft) { Play(speakingAnimName, isLeft); }
@@ -26,9 +26,9 @@ class CharacterNarrativeAnimation : public Behaviour {
  private:
   void Play(const std::string& animation, bool isLeft);
 
-  std::vector<CharacterSkin> skins;
-  std::vector<std::string> animSkinNames{"default"};
-  Ref<Rig> charAnim;
+  std::vector<CharacterSkin> _skins;
+  std::vector<std::string> _animSkinNames{"default"};
+  Ref<Rig> _charAnim;
   Ref<Rect> rtr;
   std::string idleAnimName = "idle";
   std::string speakingAnimName = "talk";

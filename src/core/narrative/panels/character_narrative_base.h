@@ -8,7 +8,8 @@
 namespace core {
 
 /// What the typed and the voiced speech panel share. Each has a dialog style and a monolog style, is drawn for the left
-/// side and mirrored for the right, and is inactive between lines.
+/// side and mirrored for the right, and is inactive between lines. A line shown over an open one takes its place, and
+/// both callbacks run when it closes: a script that waits for the first would otherwise wait for ever.
 class CharacterNarrativeBase : public Behaviour, public ICharacterNarrative {
  public:
   static void Describe(Type<CharacterNarrativeBase>& type);

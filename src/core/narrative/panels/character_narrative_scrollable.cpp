@@ -7,43 +7,42 @@ namespace core {
 
 void CharacterNarrative_Scrollable::Describe(Type<CharacterNarrative_Scrollable>& type) {
   using Self = CharacterNarrative_Scrollable;
-  type.Base<CharacterNarrativeBase>().Required("narrativeCloudDialog", &Self::narrativeCloudDialog);
-  type.Required("narrativeCloudMonolog", &Self::narrativeCloudMonolog);
+  type.Base<CharacterNarrativeBase>().Required("_narrativeCloudDialog", &Self::_narrativeCloudDialog);
+  type.Required("_narrativeCloudMonolog", &Self::_narrativeCloudMonolog);
   type.Handler("OnNarrativeButtonClicked", &Self::OnNarrativeButtonClicked);
 }
 REGISTER_COMPONENT(CharacterNarrative_Scrollable);
 
 void CharacterNarrative_Scrollable::OnCreated() {
-  for (const auto& body : {narrativeCloudDialog, narrativeCloudMonolog}) {
+  for (const auto& body : {_narrativeCloudDialog, _narrativeCloudMonolog}) {
     body->OnNarrativeClose.Add(this, &CharacterNarrative_Scrollable::Hide);
     body->OnNarraiveShown.Add(this, &CharacterNarrative_Scrollable::ShowIdleAnim);
   }
 }
 
 void CharacterNarrative_Scrollable::ShowDialog(Narrative narrative, bool isLeft, Action closeCallbackAction) {
-  currentCloud = narrativeCloudDialog;
+  _currentCloud = _narrativeCloudDialog;
   ShowNarrative(std::move(narrative), messageDialogText, isLeft, closeCallbackAction);
 }
 
 void CharacterNarrative_Scrollable::ShowMonolog(Narrative narrative, Action closeCallbackAction) {
-  currentCloud = narrativeCloudMonolog;
+  _currentCloud = _narrativeCloudMonolog;
   ShowNarrative(std::move(narrative), messageMonologText, true, closeCallbackAction);
 }
 
 void CharacterNarrative_Scrollable::ShowNarrative(Narrative narrative, Ref<Label> message, bool isLeft,
                                                   Action closeCallbackAction) {
-  closeCallback.Clear();
   closeCallback.Add(closeCallbackAction);
-  Open(currentCloud->node->Get<Image>(), message, isLeft);
+  Open(_currentCloud->node->Get<Image>(), message, isLeft);
   ShowSpeakingAnim();
-  currentCloud->Show(std::move(narrative));
+  _currentCloud->Show(std::move(narrative));
 }
 
 void CharacterNarrative_Scrollable::OnNarrativeButtonClicked() {
   if (!isCloseButtonOn) return;
-  if (currentCloud->IsCurrentNarrativeShown()) return Hide();
+  if (_currentCloud->IsCurrentNarrativeShown()) return Hide();
   ShowIdleAnim();
-  currentCloud->SkipNarrative();
+  _currentCloud->SkipNarrative();
 }
 
 }  // namespace core

@@ -6,8 +6,7 @@ namespace core {
 
 class NarrativeCloud_Scrollable;
 
-/// The panel for a voiced line. A tap during the reveal completes it, and a tap after it closes the panel. A line shown
-/// over an open one takes its place and that of its callback.
+/// The panel for a voiced line. A tap during the reveal completes it, and a tap after it closes the panel.
 class CharacterNarrative_Scrollable : public CharacterNarrativeBase {
  public:
   static void Describe(Type<CharacterNarrative_Scrollable>& type);
@@ -20,8 +19,8 @@ class CharacterNarrative_Scrollable : public CharacterNarrativeBase {
   void OnCreated() override;
   void ShowNarrative(Narrative narrative, Ref<Label> message, bool isLeft, Action closeCallbackAction);
 
-  Ref<NarrativeCloud_Scrollable> narrativeCloudDialog, narrativeCloudMonolog;
-  Ref<NarrativeCloud_Scrollable> currentCloud;
+  Ref<NarrativeCloud_Scrollable> _narrativeCloudDialog, _narrativeCloudMonolog;
+  Ref<NarrativeCloud_Scrollable> _currentCloud;
 };
 
 }  // namespace core

@@ -3,37 +3,37 @@
 namespace core {
 
 void AutoScroll::Scroll(int typedSymbolIndex) {
-  if (Reach(labelText->CharactersBefore(typedSymbolIndex + 1) - 1)) Glide();
+  if (Reach(_labelText->CharactersBefore(typedSymbolIndex + 1) - 1)) Glide();
 }
 
 void AutoScroll::ScrollToTheEnd() {
-  Reach(labelText->CharacterCount() - 1);
+  Reach(_labelText->CharactersBefore(_textCharacterCount) - 1);
   Glide();
 }
 
 void AutoScroll::InitScroll() {
   InitTextSize();
-  scrollInited = true;
+  _scrollInited = true;
 }
 
 void AutoScroll::InitTextSize() {
-  textNeedToScrollYPos = targetY + labelText->node->box.min.y;
-  symbolHeight = labelText->CharacterCount() > 0 ? labelText->CharacterBox(0).Size().y : 0;
+  _textNeedToScrollYPos = targetY + _labelText->node->box.min.y;
+  _symbolHeight = _labelText->CharacterCount() > 0 ? _labelText->CharacterBox(0).Size().y : 0;
 }
 
 bool AutoScroll::Reach(int character) {
   if (character < 0) return false;
-  if (!scrollInited) InitScroll();
-  const float hidden = textNeedToScrollYPos - (targetY + labelText->CharacterBox(character).min.y);
+  if (!_scrollInited) InitScroll();
+  const float hidden = _textNeedToScrollYPos - (targetY + _labelText->CharacterBox(character).min.y);
   // The very bottom of a line is blank, so a sliver of it may stay out of view.
-  const float lines = std::ceil(hidden / symbolHeight - 0.1f);
+  const float lines = std::ceil(hidden / _symbolHeight - 0.1f);
   if (!(lines > 0)) return false;
-  targetY += lines * symbolHeight;
+  targetY += lines * _symbolHeight;
   return true;
 }
 
 void AutoScroll::Glide() {
-  const Ref<Node> node = labelText->node;
+  const Ref<Node> node = _labelText->node;
   tween::Kill(node);
   tween::LocalMoveY(node, targetY, 0.15f).Ease(Ease::Linear);
 }

@@ -8,7 +8,8 @@ namespace core {
 /// Moves a label up by whole lines, to keep what is being revealed inside the box where the label stood at first.
 class AutoScroll {
  public:
-  explicit AutoScroll(Ref<Label> labelText) : labelText(labelText), targetY(labelText->node->LocalPosition().y) {}
+  AutoScroll(Ref<Label> labelText, int textCharacterCount)
+      : _labelText(labelText), _textCharacterCount(textCharacterCount), targetY(labelText->node->LocalPosition().y) {}
 
   /// The index counts tags too.
   void Scroll(int typedSymbolIndex);
@@ -23,13 +24,15 @@ class AutoScroll {
   bool Reach(int character);
   void Glide();
 
-  Ref<Label> labelText;
+  Ref<Label> _labelText;
+  /// With its tags.
+  int _textCharacterCount;
   /// Where the label is, or is on its way to.
   float targetY;
   /// The bottom edge of what is in view, in the space of the label's parent.
-  float textNeedToScrollYPos = 0;
-  float symbolHeight = 0;
-  bool scrollInited = false;
+  float _textNeedToScrollYPos = 0;
+  float _symbolHeight = 0;
+  bool _scrollInited = false;
 };
 
 }  // namespace core

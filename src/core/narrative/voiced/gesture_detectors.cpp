@@ -13,7 +13,7 @@ void NarrativeCloudGestureDetector::Describe(Type<NarrativeCloudGestureDetector>
 }
 REGISTER_COMPONENT(NarrativeCloudGestureDetector);
 
-Vec2 NarrativeCloudGestureDetector::Pointer() const { return ScreenToView(Camera::ViewOf(camera), Input::Pointer()); }
+Vec2 NarrativeCloudGestureDetector::Pointer() const { return ScreenToView(Camera::ViewOf(_camera), Input::Pointer()); }
 
 void NarrativeCloudGestureDetector::OnPointerDown() {
   pressedAt = Pointer();

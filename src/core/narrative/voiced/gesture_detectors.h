@@ -36,7 +36,7 @@ class INarrativeCloudGestureDetection {
 class NarrativeCloudGestureDetector : public Behaviour, public INarrativeCloudGestureDetection {
  public:
   static void Describe(Type<NarrativeCloudGestureDetector>& type);
-  void Construct(CameraProvider& provider) { camera = provider.MainCamera(); }
+  void Construct(CameraProvider& provider) { _camera = provider.MainCamera(); }
 
   void EnableInteraction(bool enable) override { node->Get<Collider>()->SetEnabled(enable); }
 
@@ -47,7 +47,7 @@ class NarrativeCloudGestureDetector : public Behaviour, public INarrativeCloudGe
  private:
   Vec2 Pointer() const;
 
-  Ref<Camera> camera;
+  Ref<Camera> _camera;
   Vec2 pressedAt{0};
   bool hasDragged = false;
 };

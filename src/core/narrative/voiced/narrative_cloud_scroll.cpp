@@ -4,9 +4,9 @@ namespace core {
 
 void NarrativeCloud_Scroll::Describe(Type<NarrativeCloud_Scroll>& type) {
   using Self = NarrativeCloud_Scroll;
-  type.Required("text", &Self::text).Required("scrollBg", &Self::scrollBg);
-  type.Required("scrollPointer", &Self::scrollPointer);
-  type.Field("startPointerYPos", &Self::startPointerYPos).Field("endPointerYPos", &Self::endPointerYPos);
+  type.Required("_text", &Self::_text).Required("_scrollBg", &Self::_scrollBg);
+  type.Required("_scrollPointer", &Self::_scrollPointer);
+  type.Field("_startPointerYPos", &Self::_startPointerYPos).Field("_endPointerYPos", &Self::_endPointerYPos);
   type.Check([](Self& self) {
     Require(bool(self.node->Get<INarrativeCloudGestureDetection>()), "Scrolling needs a gesture detector beside it");
   });
@@ -15,40 +15,40 @@ REGISTER_COMPONENT(NarrativeCloud_Scroll);
 
 void NarrativeCloud_Scroll::OnCreated() {
   node->Get<INarrativeCloudGestureDetection>()->AddListener(this);
-  initialTextLocalPos = text->node->LocalPosition();
-  scrollBg->SetActive(false);
+  _initialTextLocalPos = _text->node->LocalPosition();
+  _scrollBg->SetActive(false);
 }
 
 void NarrativeCloud_Scroll::TouchedDown(Vec2 mousePos) {
-  canScroll = text->Overflows() && text->CharacterCount() > 0;
-  if (!canScroll) return;
-  prevPosY = mousePos.y;
-  boarderScrollDownY = initialTextLocalPos.y - text->CharacterBox(text->CharacterCount() - 1).min.y;
-  scrollBg->SetActive(true);
+  _canScroll = _text->Overflows() && _text->CharacterCount() > 0;
+  if (!_canScroll) return;
+  _prevPosY = mousePos.y;
+  _boarderScrollDownY = _initialTextLocalPos.y - _text->CharacterBox(_text->CharacterCount() - 1).min.y;
+  _scrollBg->SetActive(true);
   UpdateScrollPointerPos();
   OnTouchedDown.Invoke();
 }
 
 void NarrativeCloud_Scroll::Dragged(Vec2 mousePos) {
-  if (!canScroll) return;
-  const Vec2 position = text->node->LocalPosition();
-  const float y = position.y + mousePos.y - std::exchange(prevPosY, mousePos.y);
-  text->node->SetLocalPosition(Vec2(position.x, glm::clamp(y, initialTextLocalPos.y, boarderScrollDownY)));
+  if (!_canScroll) return;
+  const Vec2 position = _text->node->LocalPosition();
+  const float y = position.y + mousePos.y - std::exchange(_prevPosY, mousePos.y);
+  _text->node->SetLocalPosition(Vec2(position.x, glm::clamp(y, _initialTextLocalPos.y, _boarderScrollDownY)));
   UpdateScrollPointerPos();
 }
 
 void NarrativeCloud_Scroll::TouchedUp() {
-  scrollBg->SetActive(false);
+  _scrollBg->SetActive(false);
   OnTouchedUp.Invoke();
 }
 
 void NarrativeCloud_Scroll::UpdateScrollPointerPos() {
-  const float range = boarderScrollDownY - initialTextLocalPos.y;
-  const float moved = text->node->LocalPosition().y - initialTextLocalPos.y;
+  const float range = _boarderScrollDownY - _initialTextLocalPos.y;
+  const float moved = _text->node->LocalPosition().y - _initialTextLocalPos.y;
   const float share = range == 0 ? 0 : glm::clamp(moved / range, 0.0f, 1.0f);
-  const float top = startPointerYPos.value_or(scrollBg->box.max.y - scrollPointer->box.max.y);
-  const float bottom = endPointerYPos.value_or(scrollBg->box.min.y - scrollPointer->box.min.y);
-  scrollPointer->SetLocalPosition(Vec2(scrollPointer->LocalPosition().x, Lerp(top, bottom, share)));
+  const float top = _startPointerYPos.value_or(_scrollBg->box.max.y - _scrollPointer->box.max.y);
+  const float bottom = _endPointerYPos.value_or(_scrollBg->box.min.y - _scrollPointer->box.min.y);
+  _scrollPointer->SetLocalPosition(Vec2(_scrollPointer->LocalPosition().x, Lerp(top, bottom, share)));
 }
 
 }  // namespace core

@@ -23,17 +23,17 @@ class NarrativeCloud_Scroll : public Behaviour, public INarrativeScrollGestureEv
  private:
   void OnCreated() override;
 
-  Ref<Label> text;
-  Ref<Node> scrollBg;
-  Ref<Node> scrollPointer;
+  Ref<Label> _text;
+  Ref<Node> _scrollBg;
+  Ref<Node> _scrollPointer;
   /// The thumb's local y at the top and at the bottom of the text. Left out, it runs the length of the bar.
-  std::optional<float> startPointerYPos, endPointerYPos;
+  std::optional<float> _startPointerYPos, _endPointerYPos;
 
-  float prevPosY = 0;
+  float _prevPosY = 0;
   /// The range of the text's local y.
-  Vec2 initialTextLocalPos{0};
-  float boarderScrollDownY = 0;
-  bool canScroll = false;
+  Vec2 _initialTextLocalPos{0};
+  float _boarderScrollDownY = 0;
+  bool _canScroll = false;
 };
 
 }  // namespace core

@@ -18,42 +18,42 @@ float PaceOf(const Narrative& narrative) {
 
 void NarrativeCloud_Scrollable::Describe(Type<NarrativeCloud_Scrollable>& type) {
   using Self = NarrativeCloud_Scrollable;
-  type.Inject(&Self::Construct).Required("text", &Self::text).Required("scroll", &Self::scroll);
-  type.Field("rightUp", &Self::rightUp).Field("leftUp", &Self::leftUp);
-  type.Field("leftDown", &Self::leftDown).Field("rightDown", &Self::rightDown);
+  type.Inject(&Self::Construct).Required("_text", &Self::_text).Required("_scroll", &Self::_scroll);
+  type.Field("_rightUp", &Self::_rightUp).Field("_leftUp", &Self::_leftUp);
+  type.Field("_leftDown", &Self::_leftDown).Field("_rightDown", &Self::_rightDown);
   type.Handler("SkipOrClose", &Self::SkipOrClose).Handler("OverallColliderClicked", &Self::OverallColliderClicked);
 }
 REGISTER_COMPONENT(NarrativeCloud_Scrollable);
 
 void NarrativeCloud_Scrollable::Init() {
-  inited = true;
-  scroll->OnTouchedDown.Add(this, [this] { scrollStoped = true; });
-  initialTextLocalPosition = text->node->LocalPosition();
+  _inited = true;
+  _scroll->OnTouchedDown.Add(this, [this] { _scrollStoped = true; });
+  _initialTextLocalPosition = _text->node->LocalPosition();
   OnSelectedLocaleChanged(Locale::Selected());
   Locale::OnChanged().Add(this, &NarrativeCloud_Scrollable::OnSelectedLocaleChanged);
 }
 
 void NarrativeCloud_Scrollable::OnSelectedLocaleChanged(const LocaleInfo& locale) {
   Log::Info("locale.Identifier.Code: {}", locale.code);
-  if (const Material* preset = globalResourcesStore->GetMaterialPreset(locale.code)) text->material = *preset;
+  if (const Material* preset = _globalResourcesStore->GetMaterialPreset(locale.code)) _text->material = *preset;
 }
 
 void NarrativeCloud_Scrollable::Show(Narrative narrative, NarrativeClosedDelegate closedCallback) {
   Require(narrative.VoiceOver.has_value(), "A voiced body cannot show a line without a voice-over");
-  if (!inited) Init();
-  TextRevealExtensions::KillActions(text);
+  if (!_inited) Init();
+  TextRevealExtensions::KillActions(_text);
   TurnOffVoiceOverSource();
-  tween::Kill(text->node);
+  tween::Kill(_text->node);
 
-  currentNarrative = std::move(narrative);
+  _currentNarrative = std::move(narrative);
   OnNarrativeClose.Add(closedCallback);
-  text->node->SetLocalPosition(Vec2(text->node->LocalPosition().x, initialTextLocalPosition.y));
-  voiceOverSource = SoundManager::PlaySound(currentNarrative.VoiceOver->clip, 1);
-  scrollStoped = false;
+  _text->node->SetLocalPosition(Vec2(_text->node->LocalPosition().x, _initialTextLocalPosition.y));
+  _voiceOverSource = SoundManager::PlaySound(_currentNarrative.VoiceOver->clip, 1);
+  _scrollStoped = false;
   isCurrentNarrativeShown = false;
-  currentAutoScroll.emplace(text);
+  _currentAutoScroll.emplace(_text, utf8::Length(_currentNarrative.Message));
 
-  const SharedReveal reveal = TextRevealExtensions::ShowText(text, currentNarrative.Message, PaceOf(currentNarrative),
+  const SharedReveal reveal = TextRevealExtensions::ShowText(_text, _currentNarrative.Message, PaceOf(_currentNarrative),
                                                              ShowTextMode::CharacterFixedPosition);
   TextRevealActionInitializer::OnSymbolTyped(reveal, {this, &NarrativeCloud_Scrollable::OnSymbolTyped});
   TextRevealActionInitializer::OnComplete(reveal, {this, &NarrativeCloud_Scrollable::OnRevealed});
@@ -67,7 +67,7 @@ Routine NarrativeCloud_Scrollable::ShowWaitForClose(Narrative narrative) {
 }
 
 void NarrativeCloud_Scrollable::OnSymbolTyped(int index) {
-  if (!scrollStoped) currentAutoScroll->Scroll(index);
+  if (!_scrollStoped) _currentAutoScroll->Scroll(index);
 }
 
 void NarrativeCloud_Scrollable::OnRevealed() {
@@ -76,10 +76,10 @@ void NarrativeCloud_Scrollable::OnRevealed() {
 }
 
 void NarrativeCloud_Scrollable::SkipNarrative() {
-  TextRevealExtensions::KillActions(text);
+  TextRevealExtensions::KillActions(_text);
   TurnOffVoiceOverSource();
-  text->SetText(currentNarrative.Message);
-  if (currentAutoScroll) currentAutoScroll->ScrollToTheEnd();
+  _text->SetText(_currentNarrative.Message);
+  if (_currentAutoScroll) _currentAutoScroll->ScrollToTheEnd();
   isCurrentNarrativeShown = true;
 }
 
@@ -91,13 +91,13 @@ void NarrativeCloud_Scrollable::CloseNarrative() {
   std::exchange(OnNarrativeClose, {}).Invoke();
 }
 
-void NarrativeCloud_Scrollable::TurnOffVoiceOverSource() { std::exchange(voiceOverSource, {}).Stop(); }
+void NarrativeCloud_Scrollable::TurnOffVoiceOverSource() { std::exchange(_voiceOverSource, {}).Stop(); }
 
 void NarrativeCloud_Scrollable::SetUpClouds(const NarrativeCloudTouchToType& referenceCloud) {
-  rightUp->SetActive(referenceCloud.RightUp->IsActive());
-  leftUp->SetActive(referenceCloud.LeftUp->IsActive());
-  leftDown->SetActive(referenceCloud.LeftDown->IsActive());
-  rightDown->SetActive(referenceCloud.RightDown->IsActive());
+  _rightUp->SetActive(referenceCloud.RightUp->IsActive());
+  _leftUp->SetActive(referenceCloud.LeftUp->IsActive());
+  _leftDown->SetActive(referenceCloud.LeftDown->IsActive());
+  _rightDown->SetActive(referenceCloud.RightDown->IsActive());
 }
 
 }  // namespace core

@@ -16,7 +16,7 @@ class NarrativeCloud_Scroll;
 class NarrativeCloud_Scrollable : public Behaviour, public INarrativeCloud {
  public:
   static void Describe(Type<NarrativeCloud_Scrollable>& type);
-  void Construct(GlobalResourcesStore& store) { globalResourcesStore = &store; }
+  void Construct(GlobalResourcesStore& store) { _globalResourcesStore = &store; }
 
   /// The line must have a voice-over.
   void Show(Narrative narrative, NarrativeClosedDelegate closedCallback = {}) override;
@@ -46,19 +46,19 @@ class NarrativeCloud_Scrollable : public Behaviour, public INarrativeCloud {
   /// However a line ends, its voice ends with it.
   void OnDisabled() override { TurnOffVoiceOverSource(); }
 
-  Ref<Label> text;
-  Ref<NarrativeCloud_Scroll> scroll;
-  Ref<Node> rightUp, leftUp, leftDown, rightDown;
-  GlobalResourcesStore* globalResourcesStore = nullptr;
+  Ref<Label> _text;
+  Ref<NarrativeCloud_Scroll> _scroll;
+  Ref<Node> _rightUp, _leftUp, _leftDown, _rightDown;
+  GlobalResourcesStore* _globalResourcesStore = nullptr;
 
-  Narrative currentNarrative;
-  AudioHandle voiceOverSource;
-  std::optional<AutoScroll> currentAutoScroll;
-  Vec3 initialTextLocalPosition{0};
+  Narrative _currentNarrative;
+  AudioHandle _voiceOverSource;
+  std::optional<AutoScroll> _currentAutoScroll;
+  Vec3 _initialTextLocalPosition{0};
   bool isCurrentNarrativeShown = false;
   /// The player has taken hold of the text, so it no longer follows the reveal.
-  bool scrollStoped = false;
-  bool inited = false;
+  bool _scrollStoped = false;
+  bool _inited = false;
 };
 
 }  // namespace core

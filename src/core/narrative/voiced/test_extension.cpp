@@ -6,7 +6,7 @@ namespace core {
 class TestExtension : public Behaviour {
  public:
   static void Describe(Type<TestExtension>& type) {
-    type.Required("text", &TestExtension::text).Field("text1", &TestExtension::text1);
+    type.Required("_text", &TestExtension::_text).Field("_text1", &TestExtension::_text1);
   }
 
   void OnFirstFrame() override { StartRoutine(Demonstrate()); }
@@ -15,13 +15,13 @@ class TestExtension : public Behaviour {
   Routine Demonstrate() {
     co_await Seconds(0.3);
     const auto reveal =
-        TextRevealExtensions::ShowText(text, "<color=red> Hello World!!!</color>", 0.05f, ShowTextMode::Default);
+        TextRevealExtensions::ShowText(_text, "<color=red> Hello World!!!</color>", 0.05f, ShowTextMode::Default);
     TextRevealActionInitializer::OnComplete(reveal, [] { Log::Info("Completed"); })->Invoke();
     co_await Seconds(0.5);
   }
 
-  Ref<Label> text;
-  Ref<Label> text1;
+  Ref<Label> _text;
+  Ref<Label> _text1;
 };
 REGISTER_COMPONENT(TestExtension);
 

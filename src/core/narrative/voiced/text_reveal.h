@@ -27,15 +27,15 @@ class TextRevealAction {
   explicit TextRevealAction(Function action) : action(std::move(action)) {}
 
   const Function& GetAction() const { return action; }
-  void Invoke() { actionCoroutine = action ? action(ActionSettings) : RoutineHandle(); }
+  void Invoke() { _actionCoroutine = action ? action(ActionSettings) : RoutineHandle(); }
   /// It never completes.
-  void KillAction() { actionCoroutine.Stop(); }
+  void KillAction() { _actionCoroutine.Stop(); }
 
   const SharedRevealSettings ActionSettings = std::make_shared<TextRevealActionSettings>();
 
  private:
   Function action;
-  RoutineHandle actionCoroutine;
+  RoutineHandle _actionCoroutine;
 };
 using SharedReveal = std::shared_ptr<TextRevealAction>;
 
