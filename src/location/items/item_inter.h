@@ -29,7 +29,9 @@ class ItemInter : public GestureAdapter, public IInteractable {
   /// Takes the present pose for the rest pose.
   void InitOriginTransform();
   /// Where the rest pose is in the world now, wherever its parent has gone since.
-  Vec2 RestPosition() const { return node->Parent() ? node->Parent()->LocalToWorld(Vec2(originLocPos)) : Vec2(originPos); }
+  Vec2 RestPosition() const {
+    return node->Parent() ? node->Parent()->LocalToWorld(Vec2(originLocPos)) : Vec2(originPos);
+  }
 
   virtual bool IsPlaced() const { return isPlaced; }
   virtual void SetPlaced(bool placed) { isPlaced = placed; }

@@ -271,13 +271,13 @@ TEST_F(Dialogue, ALineBeforeAnySkinIsABrokenSetUp) {
 }
 
 TEST_F(Dialogue, ATextIsVoicedOnlyWhileVoiceOverIsOn) {
-  const LocationText text(LocalizedString::Named("radioJingle"));
+  const LocationText text(LocalizedString::Named("voicedSample"));
   EXPECT_TRUE(LocationTextExtensions::ConvertToNarrative(text).VoiceOver);
   sound.SetVoiceOverOn(false);
   Locale::Select("es");
   const Narrative line = LocationTextExtensions::ConvertToNarrative(text);
   EXPECT_FALSE(line.VoiceOver);
-  EXPECT_TRUE(line.Message.starts_with("«¡Somnella!"));
+  EXPECT_EQ(line.Message, "Buenas tardes.");
 }
 
 }  // namespace

@@ -129,8 +129,10 @@ TEST_F(BackpackTest, ATargetTakesADropOnlyWhileItIsInView) {
 }
 
 TEST_F(BackpackTest, ABlockedBeltStaysOutAndAnExtraConditionHoldsAnItemBack) {
-  Load("rule: {ConditionForBackpackItem: {item: rope_carried, targetThatMustBeActive: cellar_lamp}, children: {cellar_lamp: {}}}",
-       loc->node);
+  Load(
+      "rule: {ConditionForBackpackItem: {item: rope_carried, targetThatMustBeActive: cellar_lamp}, children: "
+      "{cellar_lamp: {}}}",
+      loc->node);
   Collect("rope");
   Go("to_study");
   Open();

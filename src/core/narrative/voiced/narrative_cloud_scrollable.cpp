@@ -53,8 +53,8 @@ void NarrativeCloud_Scrollable::Show(Narrative narrative, NarrativeClosedDelegat
   isCurrentNarrativeShown = false;
   _currentAutoScroll.emplace(_text, utf8::Length(_currentNarrative.Message));
 
-  const SharedReveal reveal = TextRevealExtensions::ShowText(_text, _currentNarrative.Message, PaceOf(_currentNarrative),
-                                                             ShowTextMode::CharacterFixedPosition);
+  const SharedReveal reveal = TextRevealExtensions::ShowText(
+      _text, _currentNarrative.Message, PaceOf(_currentNarrative), ShowTextMode::CharacterFixedPosition);
   TextRevealActionInitializer::OnSymbolTyped(reveal, {this, &NarrativeCloud_Scrollable::OnSymbolTyped});
   TextRevealActionInitializer::OnComplete(reveal, {this, &NarrativeCloud_Scrollable::OnRevealed});
   reveal->Invoke();
