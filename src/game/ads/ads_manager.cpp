@@ -1,6 +1,7 @@
 #include "game/ads/ads_manager.h"
 
 #include "engine/audio/audio.h"
+#include "game/ads/rewarded_time_manager.h"
 #include "game/ads/safe_event_invoke_extensions.h"
 #include "game/analytics/analytics_logger.h"
 #include "game/save/data_local_saver.h"
@@ -175,6 +176,8 @@ void AdsManager::OnRewardedFailedToLoad(const AdError& error) {
   Audio::SetPaused(false);
   ReloadRewarded();
 }
+
+bool AdsManager::AreFreeCoinsAvailable() { return IsRewardedVideoReady() && RewardedTimeManager::shared->CanUseRewarded(); }
 
 Routine AdsManager::EnableWhenReady(Ref<Button> button) {
   button->SetInteractable(false);

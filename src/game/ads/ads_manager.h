@@ -29,6 +29,8 @@ class AdsManager : public Object, public IAdsManagerHelper {
   /// `onRewarded` an owner that is not. `onCancel` is never called.
   void ShowRewardedVideo(Action onRewarded, const std::string& placement, Action onCancel = {});
   void ShowRewardedVideo(Action onRewarded, Action onCancel) override;
+  /// One is ready, and no cooldown is running.
+  bool AreFreeCoinsAvailable();
   /// Keeps the button disabled until a rewarded advertisement is ready.
   Routine EnableWhenReady(Ref<Button> button);
 

@@ -1,25 +1,13 @@
 #include "game/connectivity/connectivity.h"
 
-#include "engine/net/http_get.h"
+#include "game/utils/utils.h"
 
 namespace game {
-
-Routine CheckInternetConnectionAsync(Signal online) {
-  const auto urls = Settings::Read<std::vector<std::string>>("probe_urls");
-  for (const std::string& url : urls) {
-    const std::string error = co_await HttpGet(url);
-    if (error.empty()) {
-      online.Raise();
-      co_return;
-    }
-    Log::Info("Web request error: {}", error);
-  }
-}
 
 Routine InternetConnectivityManager::Poll() {
   while (true) {
     const Signal online;
-    co_await CheckInternetConnectionAsync(online);
+    co_await Utils::CheckInternetConnectionAsync(online);
     if (online.IsRaised() != isConnected) {
       isConnected = !isConnected;
       OnConnectedToInternet.Invoke(isConnected);

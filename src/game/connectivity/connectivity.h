@@ -4,13 +4,6 @@
 
 namespace game {
 
-/// Asks the sites of `probe_urls` in turn, and raises `online` at the first that answers:
-///
-///     const Signal online;
-///     co_await CheckInternetConnectionAsync(online);
-///     if (online.IsRaised()) ...
-Routine CheckInternetConnectionAsync(Signal online);
-
 /// Probes for as long as it lives. It starts out as offline, so the first answer is a change.
 class InternetConnectivityManager : public Object {
  public:

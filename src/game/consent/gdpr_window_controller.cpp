@@ -1,8 +1,8 @@
 #include "game/consent/gdpr_window_controller.h"
 
-#include "engine/app/engine.h"
 #include "game/consent/unicode_to_kruti.h"
 #include "game/consent/user_consent_settings.h"
+#include "game/social/social_network_manager.h"
 
 namespace game {
 namespace {
@@ -45,8 +45,8 @@ void GDPRWindowController::Initialize(Action onAccept, const Contents& contents)
   if (contents.goesOverflow) description->wrap = false;
 
   AddOnClickListener(std::move(onAccept));
-  _termsButton->onClick.Add(this, [link = contents.linkTerms] { Engine::GetSystem().OpenLink(link); });
-  _privacyButton->onClick.Add(this, [link = contents.linkPrivacy] { Engine::GetSystem().OpenLink(link); });
+  _termsButton->onClick.Add(this, [link = contents.linkTerms] { SocialNetworkManager::OpenUrl(link); });
+  _privacyButton->onClick.Add(this, [link = contents.linkPrivacy] { SocialNetworkManager::OpenUrl(link); });
 #ifndef NDEBUG
   if (isoIosText) isoIosText->node->SetActive(false);
 #endif

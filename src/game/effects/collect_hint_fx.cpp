@@ -1,5 +1,6 @@
 #include "game/effects/collect_hint_fx.h"
 
+#include "engine/ui/ui_tweens.h"
 #include "core/sound/sound_manager.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void CollectHintFX::Describe(Type<CollectHintFX>& type) {
       .Required("rays", &CollectHintFX::rays)
       .Required("hintSR", &CollectHintFX::hintSR)
       .Required("coinsIconMoveTarget", &CollectHintFX::coinsIconMoveTarget)
+      .Required("ownCounter", &CollectHintFX::ownCounter)
       .Required("resourceCountText", &CollectHintFX::resourceCountText)
       .Required("tapText", &CollectHintFX::tapText)
       .Required("particles", &CollectHintFX::particles)
@@ -43,13 +45,22 @@ void CollectHintFX::StartShowFX(int addedHintsCount, ResourceType, Callback<int,
   OnHintAdded = std::move(onHintAdded);
   OnFXFinished = std::move(onFXFinished);
   node->SetActive(true);
-  if (_targetsContainer) coinsIconMoveTarget->node->SetPosition(Vec2(_targetsContainer->CoinTarget()->Position()));
+  AimAtCounter();
 
   resourceCountText->SetText(fmt::format("+{}", addedHintsCount));
   resourceCountText->SetAlpha(0);
   tapText->color = resourceCountText->color;
   OnHintAdded(addedHintsCount, 0);
   StartRoutine(Play(addedHintsCount));
+}
+
+void CollectHintFX::AimAtCounter() {
+  if (_targetsContainer && _targetsContainer->IsRunning()) {
+    coinsIconMoveTarget->node->SetPosition(Vec2(_targetsContainer->CoinTarget()->Position()));
+  } else {
+    ownCounter->node->SetActive(true);
+    tween::Fade(ownCounter, 1, TEX_FADE_DURATION).From(0);
+  }
 }
 
 Routine CollectHintFX::Play(int count) {
@@ -67,6 +78,7 @@ Routine CollectHintFX::Play(int count) {
 
   canvasBlocker->SetActive(false);
   particles->Stop();
+  tween::Fade(ownCounter, 0, particles->LongestLife()).Ease(Ease::InExpo);
   co_await Seconds(particles->LongestLife());
   OnFXFinished();
   co_await NextFrame();

@@ -12,6 +12,7 @@ namespace game {
 /// It plays once, and destroys itself.
 class CollectHintFX : public Behaviour {
  public:
+  static constexpr const char* BURN_FX_PROP = "_T";
   static constexpr float TEX_FADE_DURATION = 0.7f;
   static constexpr float ICON_MOVE_UP_DURATION = 1.5f;
 
@@ -25,6 +26,7 @@ class CollectHintFX : public Behaviour {
   bool canClick = false;
 
  private:
+  void AimAtCounter();
   Routine Play(int count);
   Routine RaiseIcon();
   Routine WaitForTap();
@@ -42,6 +44,8 @@ class CollectHintFX : public Behaviour {
   Ref<Image> hintSR;
   /// Never seen: it gives the coins their picture, and the place and scale at which they land.
   Ref<Image> coinsIconMoveTarget;
+  /// Stands in for the top bar's counter in the menus, which have none.
+  Ref<Group> ownCounter;
   Ref<Label> resourceCountText, tapText;
   SoundInfo appearSound, collectCoinsSound, landSound;
   Ref<Particles> particles;

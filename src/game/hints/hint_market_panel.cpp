@@ -58,12 +58,8 @@ void HintMarketPanel::Hide(Action onHidden) {
   HintPanelBase::Hide(std::move(onHidden));
 }
 
-bool HintMarketPanel::AreFreeCoinsAvailable() const {
-  return _adsManager->IsRewardedVideoReady() && RewardedTimeManager::shared->CanUseRewarded();
-}
-
 void HintMarketPanel::UpdateButtons() {
-  const Material look = AreFreeCoinsAvailable() ? Material() : grayscaleMaterial;
+  const Material look = _adsManager->AreFreeCoinsAvailable() ? Material() : grayscaleMaterial;
   for (const auto& image : {freeCoinsBtn, freeCoinsIcon, freeCoinsTextPanel}) image->material = look;
 
   const bool isStoreReady = _purchaser->isInitialized();
@@ -76,7 +72,7 @@ void HintMarketPanel::UpdateButtons() {
 
 void HintMarketPanel::CoinsForAdsBtn() {
   if (!IsShown) return;
-  if (AreFreeCoinsAvailable()) {
+  if (_adsManager->AreFreeCoinsAvailable()) {
     _adsManager->ShowRewardedVideo({this, &HintMarketPanel::OnRewarded}, "HintsMarketPanel");
   } else {
     DialogsManager::ShowNoRewardedDialog();

@@ -34,7 +34,6 @@ class HintMarketPanel : public HintPanelBase, public IIAPListener {
   void Buy(const IAPData& pack);
   void OnRewarded();
   void OnCoinsObtained();
-  bool AreFreeCoinsAvailable() const;
   void UpdateButtons();
 
   Ref<Image> freeCoinsBtn, freeCoinsIcon, freeCoinsTextPanel;

@@ -44,6 +44,8 @@ void UIGamePlay::ResetUIItemsState() {
   }
   lastItem->onIconSelected.Clear();
   hintsController->Reset();
+  // A location can end by itself behind the question.
+  doYouWantToQuitDialog->node->SetActive(false);
   _selectedItem = {};
   _location = {};
   papersSkAnim->node->SetActive(false);

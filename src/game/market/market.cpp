@@ -92,11 +92,7 @@ void Market::UpdateUI() {
     item->EnableInteraction(_purchaser->isInitialized());
     item->UpdateItem(_purchaser->GetProductByID(item->IAPData.idAndroid));
   }
-  MakeFreeButtonActive(AreFreeCoinsAvailable());
-}
-
-bool Market::AreFreeCoinsAvailable() const {
-  return _adsManager->IsRewardedVideoReady() && RewardedTimeManager::shared->CanUseRewarded();
+  MakeFreeButtonActive(_adsManager->AreFreeCoinsAvailable());
 }
 
 void Market::MakeFreeButtonActive(bool isActive) {
@@ -108,7 +104,7 @@ void Market::MakeFreeButtonActive(bool isActive) {
 }
 
 void Market::ShowRewardedVideoForCoin() {
-  if (AreFreeCoinsAvailable()) {
+  if (_adsManager->AreFreeCoinsAvailable()) {
     _adsManager->ShowRewardedVideo(Reward(), "Market");
   } else {
     DialogsManager::ShowNoRewardedDialog();

@@ -37,7 +37,6 @@ class Market : public Behaviour, public IPopupUI, public IIAPListener, public IS
   void CollectItems();
   void OnClicked(const IAPData& data);
   void UpdateUI();
-  bool AreFreeCoinsAvailable() const;
   void MakeFreeButtonActive(bool isActive);
   /// What to do once a video has been watched. It pays even if the market is gone by then.
   Action Reward();

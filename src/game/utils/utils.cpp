@@ -1,6 +1,6 @@
 #include "game/utils/utils.h"
 
-#include "game/connectivity/connectivity.h"
+#include "engine/net/http_get.h"
 
 namespace game {
 
@@ -21,6 +21,18 @@ std::string Utils::ConvertTimeSpanToHumanReadableTime(int64_t seconds) {
 
 void Utils::PrintTimeDelta(double lastTime, std::string_view message) {
   Log::Info("TIME Elapsed__ {:.3f} -> {}", Time::UnixTime() - lastTime, message);
+}
+
+Routine Utils::CheckInternetConnectionAsync(Signal online) {
+  const auto urls = Settings::Read<std::vector<std::string>>("probe_urls");
+  for (const std::string& url : urls) {
+    const std::string error = co_await HttpGet(url);
+    if (error.empty()) {
+      online.Raise();
+      co_return;
+    }
+    Log::Info("Web request error: {}", error);
+  }
 }
 
 Routine Utils::CanLoadAddressable(std::string key, Callback<Availability> answer) {

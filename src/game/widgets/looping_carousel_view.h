@@ -44,8 +44,8 @@ class LoopingCarouselView : public PooledScrollView<TData, CarouselContext<TData
   /// The nearest whole position; a half goes to the even one.
   int ActiveCellPosition() const { return static_cast<int>(std::nearbyint(Scroller->Position())); }
   int ActiveCellIndex() const { return Pooled::CircularIndex(ActiveCellPosition(), dataCount); }
-  bool IsScrolling() const { return scrollCoroutine.IsRunning(); }
-  bool IsAutoScrolling() const { return autoScrollCoroutine.IsRunning(); }
+  bool IsScrolling() const { return _scrollCoroutine.IsRunning(); }
+  bool IsAutoScrolling() const { return _autoScrollCoroutine.IsRunning(); }
   bool IsDragging() const { return isDragging; }
   bool Draggable() const { return Scroller->draggable; }
   engine::ScrollDirection ScrollDirection() const { return Scroller->direction; }
@@ -60,11 +60,11 @@ class LoopingCarouselView : public PooledScrollView<TData, CarouselContext<TData
   virtual void ScrollTo(float position, float duration, Ease easeType, Action onComplete = {}) {
     StopScrolling();
     const Action finish{this, [this, onComplete] {
-                          scrollCoroutine = {};
+                          _scrollCoroutine = {};
                           onComplete();
                         }};
     if (duration > 0) {
-      scrollCoroutine = this->StartRoutine(ScrollRoutine(position, duration, easeType, finish));
+      _scrollCoroutine = this->StartRoutine(ScrollRoutine(position, duration, easeType, finish));
     } else {
       Scroller->SetPosition(GetCircularPosition(position));
       onComplete();
@@ -76,18 +76,18 @@ class LoopingCarouselView : public PooledScrollView<TData, CarouselContext<TData
   virtual void ScrollToAfter(float duration, Ease easeType, Action onComplete = {}) {
     ScrollTo(Reachable(ActiveCellPosition() + 1), duration, easeType, onComplete);
   }
-  void StopScrolling() { std::exchange(scrollCoroutine, {}).Stop(); }
+  void StopScrolling() { std::exchange(_scrollCoroutine, {}).Stop(); }
 
   void StartAutoScrolling() {
     StopAutoScrolling();
-    autoScrollCoroutine = this->StartRoutine(AutoScrollRoutine());
+    _autoScrollCoroutine = this->StartRoutine(AutoScrollRoutine());
   }
-  void StopAutoScrolling() { std::exchange(autoScrollCoroutine, {}).Stop(); }
+  void StopAutoScrolling() { std::exchange(_autoScrollCoroutine, {}).Stop(); }
 
   void OnBeginDrag(const PointerEvent& event) override {
-    draggableCache = Scroller->draggable;
+    _draggableCache = Scroller->draggable;
     isHeld = true;
-    if (!draggableCache) return;
+    if (!_draggableCache) return;
     const int axis = AxisOf(ScrollDirection());
     if (std::abs(event.delta[1 - axis]) > std::abs(event.delta[axis])) {
       Scroller->draggable = false;
@@ -100,8 +100,8 @@ class LoopingCarouselView : public PooledScrollView<TData, CarouselContext<TData
 
   void OnEndDrag(const PointerEvent& event) override {
     if (!std::exchange(isHeld, false)) return;
-    Scroller->draggable = draggableCache;
-    if (!draggableCache) return;
+    Scroller->draggable = _draggableCache;
+    if (!_draggableCache) return;
     const float forward = AxisOf(ScrollDirection()) == 0 ? -event.delta.x : event.delta.y;
     int target = ActiveCellPosition();
     if (forward > FlickThreshold) target = static_cast<int>(std::ceil(Scroller->Position()));
@@ -168,7 +168,7 @@ class LoopingCarouselView : public PooledScrollView<TData, CarouselContext<TData
   void OnDisabled() override {
     if (ProgressView) ActiveCellChanged.Remove(ProgressView);
     // The end of a drag that is under way will not be heard.
-    if (std::exchange(isHeld, false) && Scroller) Scroller->draggable = draggableCache;
+    if (std::exchange(isHeld, false) && Scroller) Scroller->draggable = _draggableCache;
     isDragging = false;
   }
 
@@ -183,13 +183,13 @@ class LoopingCarouselView : public PooledScrollView<TData, CarouselContext<TData
   }
 
   void ReportActiveCell() {
-    activeCellIndex = ActiveCellIndex();
-    ActiveCellChanged.Invoke(activeCellIndex);
+    _activeCellIndex = ActiveCellIndex();
+    ActiveCellChanged.Invoke(_activeCellIndex);
   }
 
   void OnScrolled(float position) {
     this->UpdatePosition(position);
-    if (ActiveCellIndex() != activeCellIndex) ReportActiveCell();
+    if (ActiveCellIndex() != _activeCellIndex) ReportActiveCell();
   }
 
   void OnProgressViewElementClicked(int index) {
@@ -217,14 +217,14 @@ class LoopingCarouselView : public PooledScrollView<TData, CarouselContext<TData
   }
 
   int dataCount = 0;
-  int activeCellIndex = -1;
+  int _activeCellIndex = -1;
   bool isDragging = false;
   /// From the beginning of a drag in any direction to its end.
   bool isHeld = false;
   /// Whether the scroller was draggable when this drag began; a drag across the axis switches that off meanwhile.
-  bool draggableCache = false;
-  RoutineHandle scrollCoroutine;
-  RoutineHandle autoScrollCoroutine;
+  bool _draggableCache = false;
+  RoutineHandle _scrollCoroutine;
+  RoutineHandle _autoScrollCoroutine;
 };
 
 }  // namespace game

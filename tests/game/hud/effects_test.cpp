@@ -36,6 +36,24 @@ TEST_F(CoinEffectTest, TheCounterWaitsForTheTapAndFollowsTheCoins) {
   EXPECT_EQ(finished, 2);
 }
 
+TEST_F(CoinEffectTest, ItBringsACounterOfItsOwnOnlyWhereThereIsNoTopBar) {
+  PlayWith(10);
+  Give(5);
+  Wait(1);
+  EXPECT_FALSE(IsShown("own_counter"));
+  CollectCoins();
+
+  GameManager::shared->BackButtonClicked();
+  Give(30);
+  Wait(2);
+  ASSERT_TRUE(IsShown("own_counter"));
+  EXPECT_LT(glm::distance(Vec2(Find("own_counter/counter_coin")->Position()), Vec2(Find("landing_place")->Position())), 0.05f);
+  const Ref<Label> count = Find<Label>("own_counter/coin_count");
+  EXPECT_EQ(count->Text(), "15");
+  Touch("collect_coins");
+  EXPECT_TRUE(WaitUntil([&] { return count->Text() == "45"; }, 3));
+}
+
 TEST_F(CoinEffectTest, AnEffectThatFailsToLoadEndsAtOnce) {
   PlayWith(10);
   CollectFX_Invoker::shared->effectKey = "Missing";

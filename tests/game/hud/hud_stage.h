@@ -59,7 +59,7 @@ class HudStage : public GameStage {
     for (const char* panel : {"hint_offer", "hint_market"}) shown += IsShown(panel) ? panel : "";
     return shown.empty() ? "none" : shown;
   }
-  static int Counter() { return std::stoi(Find<Label>("coin_count")->Text()); }
+  static int Counter() { return std::stoi(Find<Label>("top_bar/coin_count")->Text()); }
   /// The saved balance, which the counter must agree with.
   static int Coins() {
     EXPECT_EQ(Counter(), Prefs::GetInt(kCoinsKey));

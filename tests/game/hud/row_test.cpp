@@ -74,6 +74,15 @@ TEST_F(RowTest, ALineThatOpensOverTheQuitDialogComesFirst) {
   EXPECT_TRUE(TalkUntil([] { return CanTouch("quit_dialog/yes"); }));
 }
 
+TEST_F(RowTest, AQuitQuestionLeftOpenDoesNotGreetTheNextPlay) {
+  PlayWith(100);
+  Use("quit");
+  loc->LocEndPoint(true);
+  ASSERT_TRUE(TalkUntil([] { return !Session().Location(); }));
+  Enter();
+  EXPECT_FALSE(IsShown("quit_dialog"));
+}
+
 TEST_F(RowTest, TheTestersShortcutsFindEverythingAndFinish) {
   PlayWith(100, "debug: {unlock_taps: 1}");
   Use("debug_unlock");

@@ -27,7 +27,7 @@ class MarketTest : public MarketStage {
   }
   void ExpectCoins(int coins) {
     EXPECT_TRUE(Closes("MarketDialog"));
-    EXPECT_EQ(TextOf("coin_count"), std::to_string(coins));
+    EXPECT_EQ(TextOf("top_bar/coin_count"), std::to_string(coins));
     EXPECT_EQ(StoredCoins(), coins);
   }
 };

@@ -75,11 +75,28 @@ TEST_F(MainMenuTest, MusicThatWasOffStartsOnceWhenSwitchedOnInTheSettings) {
   EXPECT_FALSE(Find<Group>("MainMenu")->interactable);
   for (int i = 0; i < 3; ++i) Touch("SettingDialog/music");
   EXPECT_EQ(starts, 1);
-  Touch("SettingDialog/close");
+}
 
-  Touch("chapters");
-  Touch("ChapterMenu/back");
-  EXPECT_EQ(starts, 2);
+TEST_F(MainMenuTest, TheMusicPlaysOnThroughTheMenusAndMakesWayForALocation) {
+  BootAt(LocName::School);
+  int starts = 0;
+  Audio::Get().OnPlayed.Add(this, [&](const AudioClip& clip) { starts += clip.Name() == "menu_theme"; });
+  const AudioHandle music = Find<MainMenu>("MainMenu")->Music();
+  OpenMapFromMainMenu();
+  ASSERT_TRUE(MapTakesTaps());
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_EQ(starts, 0);
+  SoundManager::shared->SetMusicOn(false);
+  EXPECT_EQ(music.Volume(), 0);
+  SoundManager::shared->SetMusicOn(true);
+  EXPECT_GT(music.Volume(), 0);
+
+  Touch("icon_School");
+  ASSERT_TRUE(PlayBegins(LocName::School));
+  EXPECT_FALSE(music.IsPlaying());
+  Quit();
+  ASSERT_TRUE(MapTakesTaps());
+  EXPECT_TRUE(Find<MapMenu>("MapMenu")->Music().IsPlaying());
 }
 
 TEST_F(MainMenuTest, TheToastStartsOverAtEachTapAndLeavesByItself) {

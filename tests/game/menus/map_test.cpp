@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "game/menus/map/map_resizer.h"
 #include "menu_stage.h"
 
 namespace test {
@@ -133,6 +134,25 @@ TEST_F(MapTest, InDebugModeAnyIconStartsThePickedPlaceWhichEndsInTheChapters) {
   ASSERT_TRUE(PlayBegins(LocName::School));
   Quit();
   EXPECT_EQ(Menu(), "ChapterMenu");
+}
+
+TEST_F(MapTest, AResizedPictureFitsBetweenThePanelsInItsProportions) {
+  Load(R"(
+Framed:
+  Canvas: 0
+  Rect: {size: [1080, 2160]}
+  children:
+    upper: {Rect: {height: 160}}
+    lower: {Rect: {height: 1000}}
+    fitted: {Rect: {at: [50, 50]}, Image: hud#card, MapResizer: {canvasTr: Framed}}
+)");
+  const Ref<MapResizer> resizer = Find<MapResizer>("fitted");
+  resizer->init();
+  resizer->resize(Find<Rect>("lower"), Find<Rect>("upper"));
+  const Vec2 picture = resizer->image->NativeSize();
+  EXPECT_NEAR(resizer->tr->Height(), 1230, 0.1);
+  EXPECT_NEAR(resizer->tr->Width(), 1230 * picture.x / picture.y, 0.1);
+  EXPECT_EQ(resizer->tr->AnchoredPosition(), Vec2(0));
 }
 
 TEST_F(MapTest, ASeasonalMapIsFittedAndStillAndDropsItsMark) {

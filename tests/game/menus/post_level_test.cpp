@@ -86,6 +86,15 @@ TEST_F(ChapterEndTest, TheFinalChapterLeadsToTheOtherGames) {
   EXPECT_TRUE(CanTouch("continue"));
 }
 
+TEST_F(ChapterEndTest, BackDuringTheCelebrationDoesNotLoseTheEnding) {
+  BootAt(LocName::Part_2_1);
+  OpenMapFromMainMenu();
+  ASSERT_TRUE(Appears("Map_Part_1"));
+  Touch("MapMenu/back");
+  ASSERT_FALSE(IsShown("PartCompletedDialog")) << "the tap came too late to prove anything";
+  EXPECT_TRUE(Appears("PartCompletedDialog"));
+}
+
 TEST_F(ChapterEndTest, AnEarlierChapterLeadsToTheNextCard) {
   BootAt(LocName::Part_2_1);
   Service<GameConfig>().finalPartType = GamePartType::Part_2;

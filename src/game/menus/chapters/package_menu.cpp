@@ -11,6 +11,7 @@ namespace game {
 
 void PackageMenu::Describe(Type<PackageMenu>& type) {
   using M = PackageMenu;
+  type.Base<MenuScreen>();
   type.Inject(&M::Construct).Required("_mainMenu", &M::_mainMenu).Required("mapMenu", &M::mapMenu);
   type.Required("marketButton", &M::marketButton).Required("settingsButton", &M::settingsButton);
   type.Required("carouselView", &M::carouselView).Required("saleImage", &M::saleImage);
@@ -34,6 +35,11 @@ void PackageMenu::OnCreated() {
     card.OnPackClicked.Add(this, &PackageMenu::OnPackClicked);
     card.OnBuyClicked.Add(this, &PackageMenu::OnCellBuyClicked);
   });
+}
+
+void PackageMenu::OnEnabled() {
+  MenuScreen::OnEnabled();
+  debugClickCounter = 0;
 }
 
 void PackageMenu::OnFirstFrame() {

@@ -3,6 +3,7 @@
 #include "core/loading/asset_factory.h"
 #include "game/market/special_offers_system.h"
 #include "game/menus/chapters/package_cell.h"
+#include "game/menus/menu_screen.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class MapMenu;
 class TutorialManager;
 
 /// The screen on which a chapter is picked from a carousel of cards.
-class PackageMenu : public Behaviour, public ISpecialOfferListener {
+class PackageMenu : public MenuScreen, public ISpecialOfferListener {
  public:
   static void Describe(Type<PackageMenu>& type);
   void Construct(const GameConfig& gameConfig, LocationStarter& locationStarter, AssetFactory& assetFactory);
@@ -39,7 +40,7 @@ class PackageMenu : public Behaviour, public ISpecialOfferListener {
 
  private:
   void OnCreated() override;
-  void OnEnabled() override { debugClickCounter = 0; }
+  void OnEnabled() override;
   void OnFirstFrame() override;
 
   void UpdateCarouselData();

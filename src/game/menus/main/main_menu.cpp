@@ -1,6 +1,5 @@
 #include "game/menus/main/main_menu.h"
 
-#include "engine/app/engine.h"
 #include "game/dialogs/dialogs_manager.h"
 #include "game/menus/chapters/package_menu.h"
 #include "game/menus/map/map_menu.h"
@@ -18,12 +17,13 @@ constexpr float kToastOvershoot = 1.35f;
 
 void MainMenu::Describe(Type<MainMenu>& type) {
   using M = MainMenu;
+  type.Base<MenuScreen>();
   type.Inject(&M::Construct).Required("packageMenu", &M::packageMenu).Required("mapMenu", &M::mapMenu);
   type.Required("tutorialManager", &M::tutorialManager);
   type.Required("mainPanel", &M::mainPanel).Required("questPanel", &M::questPanel);
   type.Required("otherGamesPanel", &M::otherGamesPanel).Required("raycaster", &M::raycaster);
   type.Field("googlePlayBtns", &M::googlePlayBtns).Field("appStoreBtns", &M::appStoreBtns);
-  type.Field("bgSoundInfo", &M::bgSoundInfo).Required("toastPanel", &M::toastPanel);
+  type.Required("toastPanel", &M::toastPanel);
   type.Required("toastTopPos", &M::toastTopPos).Required("toastDownPos", &M::toastDownPos);
 
   type.Handler("OnContinueButtonClicked", &M::OnContinueButtonClicked)
@@ -42,11 +42,10 @@ void MainMenu::Describe(Type<MainMenu>& type) {
 REGISTER_COMPONENT(MainMenu);
 
 void MainMenu::Construct(AssetFactory& assetFactory, LocationStarter& locationStarter, const GameConfig& gameConfig,
-                         SoundManager& soundManager, const GameGeneralTexts& texts) {
+                         const GameGeneralTexts& texts) {
   _assetFactory = &assetFactory;
   _locationStarter = &locationStarter;
   _gameConfig = &gameConfig;
-  _soundManager = soundManager;
   _texts = &texts;
 }
 
@@ -142,24 +141,9 @@ void MainMenu::OnSettingClicked() {
   DialogsManager::ShowSettingDialog({this, [this](auto) { EnableUIButtons(true); }});
 }
 
-void MainMenu::OpenLink(const std::string& url) {
-  if (!Engine::GetSystem().OpenLink(url)) Log::Warning("Could not open {}", url);
-}
-
 void MainMenu::OnEnabled() {
+  MenuScreen::OnEnabled();
   toastPanel->node->SetActive(false);
-  bgAudio = SoundManager::PlayMusic(bgSoundInfo);
-  _soundManager->OnMusicStateChanged.Add(this, &MainMenu::OnMusicStateChanged);
-}
-
-void MainMenu::OnDisabled() {
-  std::exchange(bgAudio, {}).Stop();
-  if (_soundManager) _soundManager->OnMusicStateChanged.Remove(this);
-}
-
-void MainMenu::OnMusicStateChanged(bool isOn) {
-  if (!bgAudio) bgAudio = SoundManager::PlayMusic(bgSoundInfo);
-  bgAudio.SetVolume(isOn ? bgSoundInfo.volume : 0);
 }
 
 void MainMenu::OnChaptersLockedButtonClicked() {

@@ -2,8 +2,8 @@
 
 #include "core/config/game_config.h"
 #include "core/loading/asset_factory.h"
-#include "core/sound/sound_manager.h"
-#include "game/game_base.h"
+#include "game/menus/menu_screen.h"
+#include "game/social/social_network_manager.h"
 
 namespace location {
 class Location;
@@ -19,14 +19,14 @@ struct GameGeneralTexts;
 
 /// The title screen. Until the tutorial is completed it gives way to that at once. Whatever fails to start from here
 /// leaves the player here, with the reason.
-class MainMenu : public Behaviour {
+class MainMenu : public MenuScreen {
  public:
   static constexpr const char* IS_QUEST_SHOWN_TAG = "quest_shown_tag_";
   static constexpr const char* IS_QUEST_MENU_AVAILABLE = "quest_menu_available_tag";
 
   static void Describe(Type<MainMenu>& type);
   void Construct(AssetFactory& assetFactory, LocationStarter& locationStarter, const GameConfig& gameConfig,
-                 SoundManager& soundManager, const GameGeneralTexts& texts);
+                 const GameGeneralTexts& texts);
 
   /// With the main buttons, or else with the quests.
   void Show(bool activateMainPanel);
@@ -44,12 +44,12 @@ class MainMenu : public Behaviour {
   void ShowMap(GamePartType partType);
   void HideToast();
 
-  void OpenTessivaPlayGoogle() { OpenLink(_gameConfig->GooglePlay_TESSIVA_StoreLink); }
-  void OpenTessivaAppStore() { OpenLink(_gameConfig->AppStore_TESSIVA_Link); }
-  void OpenDalvoPlayGoogle() { OpenLink(_gameConfig->GooglePlay_DALVO_StoreLink); }
-  void OpenDalvoAppStore() { OpenLink(_gameConfig->AppStore_DALVO_Link); }
-  void OpenQuorrinPlayGoogle() { OpenLink(_gameConfig->GooglePlay_QUORRIN_StoreLink); }
-  void OpenQuorrinAppStore() { OpenLink(_gameConfig->AppStore_QUORRIN_Link); }
+  void OpenTessivaPlayGoogle() { SocialNetworkManager::OpenUrl(_gameConfig->GooglePlay_TESSIVA_StoreLink); }
+  void OpenTessivaAppStore() { SocialNetworkManager::OpenUrl(_gameConfig->AppStore_TESSIVA_Link); }
+  void OpenDalvoPlayGoogle() { SocialNetworkManager::OpenUrl(_gameConfig->GooglePlay_DALVO_StoreLink); }
+  void OpenDalvoAppStore() { SocialNetworkManager::OpenUrl(_gameConfig->AppStore_DALVO_Link); }
+  void OpenQuorrinPlayGoogle() { SocialNetworkManager::OpenUrl(_gameConfig->GooglePlay_QUORRIN_StoreLink); }
+  void OpenQuorrinAppStore() { SocialNetworkManager::OpenUrl(_gameConfig->AppStore_QUORRIN_Link); }
 
  private:
   /// Seconds that the toast slides, and that it stays.
@@ -58,21 +58,17 @@ class MainMenu : public Behaviour {
 
   void OnFirstFrame() override;
   void OnEnabled() override;
-  void OnDisabled() override;
 
   void OnTutorialLoaded(Ref<location::Location> location, const std::string& error);
   void OnTutorialLocationEnded(GamePartType partType);
   void OnGameEnded(GamePartType partType);
   void OnFailedToStart(const std::string& message);
-  void OnMusicStateChanged(bool isOn);
   Routine ShowToast();
-  static void OpenLink(const std::string& url);
 
   Ref<PackageMenu> packageMenu;
   Ref<Node> mainPanel;
   Ref<Node> otherGamesPanel;
   std::vector<Ref<Node>> googlePlayBtns, appStoreBtns;
-  SoundInfo bgSoundInfo;
   Ref<Node> questPanel;
   Ref<MapMenu> mapMenu;
   Ref<TutorialManager> tutorialManager;
@@ -84,10 +80,8 @@ class MainMenu : public Behaviour {
   AssetFactory* _assetFactory = nullptr;
   LocationStarter* _locationStarter = nullptr;
   const GameConfig* _gameConfig = nullptr;
-  Ref<SoundManager> _soundManager;
   const GameGeneralTexts* _texts = nullptr;
 
-  AudioHandle bgAudio;
   RoutineHandle toastCoroutine;
   bool isHiding = false;
 };

@@ -14,6 +14,7 @@
 namespace game {
 
 void MapMenu::Describe(Type<MapMenu>& type) {
+  type.Base<MenuScreen>();
   type.Inject(&MapMenu::Construct).Required("mainMenu", &MapMenu::mainMenu).Required("packsMenu", &MapMenu::packsMenu);
   type.Required("scrollRect", &MapMenu::scrollRect).Required("mapsParent", &MapMenu::mapsParent);
   type.Required("defaultScrollContent", &MapMenu::defaultScrollContent).Required("debugCanvas", &MapMenu::debugCanvas);
@@ -32,9 +33,12 @@ void MapMenu::Construct(AdsManager& adsManager, AssetFactory& assetFactory, Anal
   _texts = &texts;
 }
 
-void MapMenu::OnEnabled() { debugCanvas->SetActive(DebugDataContainer::IsDebugEnabled); }
+void MapMenu::OnEnabled() {
+  MenuScreen::OnEnabled();
+ debugCanvas->SetActive(DebugDataContainer::IsDebugEnabled); }
 
 void MapMenu::OnDisabled() {
+  MenuScreen::OnDisabled();
   if (debugCanvas) debugCanvas->SetActive(false);
 }
 
@@ -68,6 +72,7 @@ void MapMenu::OnMapLoaded(Ref<Map> map, bool isFromPackMenu) {
   map->SetScroller(scrollRect);
   map->OnLocationReadyToStartFromMap.Add(this, &MapMenu::OnLocationReadyToStart);
   map->Show(isFromPackMenu, mapHasNewLocationOpened, {this, [=, this] { ShowDialogs(isFromPackMenu, map); }});
+  isPartEndDue = HasPartJustEnded(*map);
 }
 
 void MapMenu::OnLocationReadyToStart(GamePartType /*partType*/, LocName locName) {
@@ -98,6 +103,7 @@ void MapMenu::Hide() {
 }
 
 void MapMenu::ReleaseMap() {
+  isPartEndDue = false;
   scrollRect->content = defaultScrollContent;
   if (const Ref<Map> map = std::exchange(currentOpenedMap, {})) {
     _assetFactory->ReleaseAsset(GameConfig::GetMapAddressableKey(_gamePartType), map->node);
@@ -105,14 +111,14 @@ void MapMenu::ReleaseMap() {
 }
 
 void MapMenu::BackClicked() {
-  if (isLoading) return;
+  if (isLoading || isPartEndDue) return;
   Hide();
   const Action back = std::exchange(OnBackClickedHandler, {});
   back ? back() : packsMenu->Show();
 }
 
 void MapMenu::RateBtnClicked() {
-  if (!isLoading) DialogsManager::ShowRateDialog();
+  if (!isLoading && !isPartEndDue) DialogsManager::ShowRateDialog();
 }
 
 }  // namespace game

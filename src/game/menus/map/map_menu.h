@@ -2,6 +2,7 @@
 
 #include "core/loading/asset_factory.h"
 #include "game/menus/map/map.h"
+#include "game/menus/menu_screen.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ struct GameGeneralTexts;
 
 /// The screen that holds a chapter's map. It starts the location that is tapped, comes back when that has ended, and
 /// then shows at most one dialog or advertisement.
-class MapMenu : public Behaviour {
+class MapMenu : public MenuScreen {
  public:
   static void Describe(Type<MapMenu>& type);
   void Construct(AdsManager& adsManager, AssetFactory& assetFactory, AnalyticsControl& analyticsControl,
@@ -44,6 +45,8 @@ class MapMenu : public Behaviour {
   void OnGameEnded(GamePartType partType);
 
   // post_level_dialogs.cpp
+  bool HasNews() const;
+  bool HasPartJustEnded(const Map& map) const;
   void ShowDialogs(bool isFromMainMenu, Ref<Map> map);
   void ShowAfterLevel();
   void LeaveCompletedPart(GamePartType partType);
@@ -63,6 +66,8 @@ class MapMenu : public Behaviour {
   [[maybe_unused]] bool isSpecialOfferShown = false;
   /// A map or a location is on its way, and the screen must stay as it is until that has come or failed.
   bool isLoading = false;
+  /// The map is celebrating the end of its chapter. That is told only once, so the player must stay for it.
+  bool isPartEndDue = false;
   Ref<Map> currentOpenedMap;
 
   AdsManager* _adsManager = nullptr;

@@ -17,19 +17,24 @@ bool MapMenu::IsOneOfLocationsIsJustCompleted(std::initializer_list<LocName> loc
   });
 }
 
-void MapMenu::ShowDialogs(bool isFromMainMenu, Ref<Map> map) {
-  const PartInfo& part = *_gameConfig->GetPartInfo(map->GamePartType);
-  const bool isOnlyTutorialDone = DataLocalSaver::GetActiveLocNameEndToEndIndex() == 1;
-  const bool hasNews = mapHasNewLocationOpened && !isOnlyTutorialDone;
+// The tutorial's completion is followed by nothing.
+bool MapMenu::HasNews() const { return mapHasNewLocationOpened && DataLocalSaver::GetActiveLocNameEndToEndIndex() != 1; }
 
-  if (hasNews && DataLocalSaver::GetActiveLocName(part) >= part.LocationsCount()) {
+bool MapMenu::HasPartJustEnded(const Map& map) const {
+  const PartInfo& part = *_gameConfig->GetPartInfo(map.GamePartType);
+  return HasNews() && DataLocalSaver::GetActiveLocName(part) >= part.LocationsCount();
+}
+
+void MapMenu::ShowDialogs(bool isFromMainMenu, Ref<Map> map) {
+  if (isPartEndDue) {
+    const PartInfo& part = *_gameConfig->GetPartInfo(map->GamePartType);
     const GamePartType type = part.partType;
     DialogsManager::ShowPartCompletedDialog(part, {this, [=, this](auto) { LeaveCompletedPart(type); }});
     return;
   }
   // For good, so that no dialog has to give the map back.
   map->EnableInteraction(true);
-  if (hasNews && !isFromMainMenu) ShowAfterLevel();
+  if (HasNews() && !isFromMainMenu) ShowAfterLevel();
 }
 
 void MapMenu::ShowAfterLevel() {
