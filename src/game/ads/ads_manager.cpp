@@ -177,7 +177,9 @@ void AdsManager::OnRewardedFailedToLoad(const AdError& error) {
   ReloadRewarded();
 }
 
-bool AdsManager::AreFreeCoinsAvailable() { return IsRewardedVideoReady() && RewardedTimeManager::shared->CanUseRewarded(); }
+bool AdsManager::AreFreeCoinsAvailable() {
+  return IsRewardedVideoReady() && RewardedTimeManager::shared->CanUseRewarded();
+}
 
 Routine AdsManager::EnableWhenReady(Ref<Button> button) {
   button->SetInteractable(false);

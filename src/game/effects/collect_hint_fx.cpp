@@ -1,7 +1,7 @@
 #include "game/effects/collect_hint_fx.h"
 
-#include "engine/ui/ui_tweens.h"
 #include "core/sound/sound_manager.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace game {
 namespace {

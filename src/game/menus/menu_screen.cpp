@@ -33,6 +33,11 @@ void MenuScreen::OnDisabled() {
   if (_soundManager) _soundManager->OnMusicStateChanged.Remove(this);
 }
 
+// A location stops every sound as it goes, which is just after the map has come back.
+void MenuScreen::OnFrame() {
+  if (bgSoundInfo.loop && bgAudio && !bgAudio.IsPlaying()) bgAudio = SoundManager::PlayMusic(bgSoundInfo);
+}
+
 void MenuScreen::OnMusicStateChanged(bool isOn) {
   if (!bgAudio) bgAudio = SoundManager::PlayMusic(bgSoundInfo);
   bgAudio.SetVolume(isOn ? bgSoundInfo.volume : 0);

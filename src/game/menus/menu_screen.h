@@ -36,6 +36,7 @@ class MenuScreen : public Behaviour {
   void OnDisabled() override;
 
  private:
+  void OnFrame() override;
   void OnMusicStateChanged(bool isOn);
 
   SoundInfo bgSoundInfo;

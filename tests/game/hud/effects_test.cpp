@@ -47,7 +47,8 @@ TEST_F(CoinEffectTest, ItBringsACounterOfItsOwnOnlyWhereThereIsNoTopBar) {
   Give(30);
   Wait(2);
   ASSERT_TRUE(IsShown("own_counter"));
-  EXPECT_LT(glm::distance(Vec2(Find("own_counter/counter_coin")->Position()), Vec2(Find("landing_place")->Position())), 0.05f);
+  EXPECT_LT(glm::distance(Vec2(Find("own_counter/counter_coin")->Position()), Vec2(Find("landing_place")->Position())),
+            0.05f);
   const Ref<Label> count = Find<Label>("own_counter/coin_count");
   EXPECT_EQ(count->Text(), "15");
   Touch("collect_coins");

@@ -43,6 +43,7 @@ TEST_F(MainMenuTest, AFirstTutorialThatFailsLeavesTheMenuFromWhichContinueStarts
 
 TEST_F(MainMenuTest, ContinueComesBackFromAFailureAndEndsOnTheMapWithoutAnAdvertisement) {
   BootAt(LocName::School);
+  Service<GameConfig>().lastAvailableLoc = LocName::School;
   Assets::Get().faults = {.missing = {"School"}};
   Touch("continue");
   DismissError();

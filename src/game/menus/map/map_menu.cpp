@@ -35,7 +35,8 @@ void MapMenu::Construct(AdsManager& adsManager, AssetFactory& assetFactory, Anal
 
 void MapMenu::OnEnabled() {
   MenuScreen::OnEnabled();
- debugCanvas->SetActive(DebugDataContainer::IsDebugEnabled); }
+  debugCanvas->SetActive(DebugDataContainer::IsDebugEnabled);
+}
 
 void MapMenu::OnDisabled() {
   MenuScreen::OnDisabled();

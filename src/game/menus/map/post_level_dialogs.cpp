@@ -18,7 +18,9 @@ bool MapMenu::IsOneOfLocationsIsJustCompleted(std::initializer_list<LocName> loc
 }
 
 // The tutorial's completion is followed by nothing.
-bool MapMenu::HasNews() const { return mapHasNewLocationOpened && DataLocalSaver::GetActiveLocNameEndToEndIndex() != 1; }
+bool MapMenu::HasNews() const {
+  return mapHasNewLocationOpened && DataLocalSaver::GetActiveLocNameEndToEndIndex() != 1;
+}
 
 bool MapMenu::HasPartJustEnded(const Map& map) const {
   const PartInfo& part = *_gameConfig->GetPartInfo(map.GamePartType);
