@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "playtest/walkthrough.h"
+#include "support/trial_as_school.h"
 
 namespace playtest {
 namespace {
@@ -8,10 +9,7 @@ namespace {
 /// The real game, with the miniature location in the School's place.
 class TrialDevice : public Device {
  public:
-  explicit TrialDevice(const Options& options) : Device(options) {
-    machine.extraFiles["trial_as_school.scene.yaml"] = "School: {use: trial}";
-    machine.indexLines = "Object School trial_as_school.scene.yaml\n";
-  }
+  explicit TrialDevice(const Options& options) : Device(options) { test::UseTrialAsSchool(machine); }
 };
 
 std::vector<Line> Trial() { return ReadWalkthrough(TESTS_FOLDER "/playtest/trial.play"); }

@@ -8,6 +8,7 @@
 #include "game/startup/start.h"
 #include "platform/services/services.h"
 #include "support/stage.h"
+#include "support/trial_as_school.h"
 
 namespace test {
 
@@ -56,11 +57,7 @@ class GameStage : public Stage {
     Step();
   }
 
-  /// From the next start on, the School is the miniature location of tests/content/locations/trial.
-  void UseTrialAsSchool() {
-    machine.extraFiles["trial_as_school.scene.yaml"] = "School: {use: trial}";
-    machine.indexLines += "Object School trial_as_school.scene.yaml\n";
-  }
+  void UseTrialAsSchool() { test::UseTrialAsSchool(machine); }
 
   /// Starts a location as the launcher does, with the menus out of the way, and leaves its opening running.
   Ref<location::Location> Start(LocName name) {

@@ -72,18 +72,18 @@ void Player::Touch(const Line& step, const std::function<bool()>& isDone) {
     // The game may take the player elsewhere at any time, and a thing may turn up only later.
     if (const std::string place = PlaceOf(step); !place.empty()) Go(place, isDone);
     node = Look(name);
+    if (TouchPoint(node)) ShootSurroundings(node);
     point = RestingPoint(node);
     if (node && !point) BringOut(node);
     return point.has_value();
   };
   Await(isReady, [&] { return Obstacle(name); });
-  if (isDone()) return;
+  if (!isDone()) hands.Touch(step, node, *point);
+}
 
-  for (Ref<Node> link = node; link; link = link->Parent()) {
-    if (link->name.ends_with("Dialog")) device.Shot(link->name);
-  }
-  if (const std::string place = CurrentPlace(); !place.empty()) device.Shot(knows.location + "_" + place);
-  hands.Touch(step, node, *point);
+void Player::ShootSurroundings(Ref<Node> node) {
+  while (node && !node->name.ends_with("Dialog")) node = node->Parent();
+  if (const std::string name = node ? node->name : CurrentPlace(); !name.empty()) ShotOnce(name);
 }
 
 // Nothing is dismissed meanwhile: the thing may be a button of the very dialog that would be.
@@ -122,7 +122,7 @@ bool Player::DismissNuisance() {
 }
 
 void Player::ShotOnce(const std::string& name) {
-  constexpr double kSettling = 1.5;
+  constexpr double kSettling = 3;
   if (!device.WantsShot(knows.location + "_" + name)) return;
   device.Wait(kSettling);
   device.Shot(knows.location + "_" + name);

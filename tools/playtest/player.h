@@ -45,6 +45,7 @@ class Player {
   std::string CurrentPlace() const;
   std::string PlaceOf(const Line& step) const;
   const Line* FirstWay(const std::string& from, const std::string& to) const;
+  void ShootSurroundings(Ref<Node> node);
   void ShotOnce(const std::string& name);
 };
 
