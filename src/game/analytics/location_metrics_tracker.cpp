@@ -39,7 +39,8 @@ void LocationMetricsTracker::LocationStarted(Ref<location::Location> loc) {
     SendLevelFinishData(FinishData::FromJson(Json::Salvage(Prefs::GetString(NOT_PUBLISHED_DATA))));
     Prefs::DeleteKey(NOT_PUBLISHED_DATA);
   }
-  Prefs::SetInt(GAME_PLAYED_COUNT_KEY_FOR_APP_METRIC, ++gamesPlayedCount);
+  if (gamesPlayedCount < std::numeric_limits<int>::max()) ++gamesPlayedCount;
+  Prefs::SetInt(GAME_PLAYED_COUNT_KEY_FOR_APP_METRIC, gamesPlayedCount);
 }
 
 void LocationMetricsTracker::LocationFinished(Ref<location::Location>) {
