@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-/// Adds a measurement to the bench. It runs alone, starts whatever engine it needs, and calls `Report` for its figures.
+/// Adds a measurement to the bench. It has its own process, starts whatever engine it needs, and calls `Report` for its
+/// figures.
 ///
 ///     MEASUREMENT(loading) { Report("location_load_ms", Milliseconds([] { ... })); }
 #define MEASUREMENT(name)                                                                \
@@ -24,6 +25,16 @@ double Milliseconds(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The time that this thread has run for: none of its waiting, and none of what other threads do for it.
+double ThreadMilliseconds();
+
+template <class Work>
+double CpuMilliseconds(Work&& work) {
+  const double start = ThreadMilliseconds();
+  work();
+  return ThreadMilliseconds() - start;
 }
 
 /// How often this thread has called `operator new`.

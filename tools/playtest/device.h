@@ -47,6 +47,8 @@ class Device {
   /// Saves a picture under that name, once, if pictures were asked for.
   void Shot(const std::string& name);
   bool WantsShot(const std::string& name) const { return !options.shots.empty() && !shotNames.contains(name); }
+  /// The player has a place before them, uncovered. A device may let time pass here, and then says so.
+  virtual bool Linger(const std::string& place) { return false; }
   /// The last lines of the log.
   std::string RecentLog() const;
 
@@ -58,6 +60,8 @@ class Device {
  protected:
   /// For those who measure.
   virtual engine::Platform Ports();
+  /// The game must go before the ports that it was given.
+  void Kill() { engine.reset(); }
   virtual void RunFrame(engine::Engine& engine, double seconds) { engine.Step(seconds); }
 
   platform::HeadlessPlatform machine;

@@ -77,7 +77,8 @@ void Player::Touch(const Line& step, const std::function<bool()>& isDone) {
     if (node && !point) BringOut(node);
     return point.has_value();
   };
-  Await(isReady, [&] { return Obstacle(name); });
+  do Await(isReady, [&] { return Obstacle(name); });
+  while (!isDone() && device.Linger(knows.location + "_" + CurrentPlace()));
   if (!isDone()) hands.Touch(step, node, *point);
 }
 

@@ -6,6 +6,12 @@
 #include "engine/content/content.h"
 
 namespace engine {
+namespace {
+
+/// Of textures on their way to the graphics device; each takes about a millisecond.
+constexpr int kSlicesPerFrame = 4;
+
+}  // namespace
 
 /// Hosts the routine that loads, so that dropping the last `AssetLoad` gives up.
 struct AssetLoad::State : Object {
@@ -52,8 +58,11 @@ Routine AssetLoad::State::Load(std::string key, bool isMissing) {
   co_await RunOnWorkers(std::move(works), 0.7f);
 
   if (error.empty()) {
+    int slices = 0;
     for (const Texture* page : pages) {
-      while (!page->UploadSome()) co_await NextFrame();
+      while (!page->UploadSome()) {
+        if (++slices % kSlicesPerFrame == 0) co_await NextFrame();
+      }
     }
     result = *expanded;
   }

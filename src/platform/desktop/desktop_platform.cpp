@@ -1,7 +1,5 @@
 #include "platform/desktop/desktop_platform.h"
 
-#include <malloc.h>
-
 #include <chrono>
 #include <random>
 
@@ -44,8 +42,6 @@ DesktopPlatform::DesktopPlatform(const CommandLine& commandLine, const std::stri
       storage(commandLine.dataDir.empty() ? UserDataFolder() : commandLine.dataDir),
       log(commandLine.dataDir.empty() ? UserLogFolder() : commandLine.dataDir),
       window(GlWindow::OnDesktop(title)) {
-  // Left to itself, the allocator would keep the memory of decoded pictures for good, a share for each worker.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   Log::Info("Drawing with {} on {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
             SDL_GetCurrentVideoDriver());
 }

@@ -1,10 +1,14 @@
 #include "platform/desktop/thread_pool.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace platform {
 
 ThreadPool::ThreadPool() {
+  // Left to itself, the allocator would keep the memory of decoded pictures for good, a share for each worker.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   // At least two, so that waiting for the disk holds up no picture.
   const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 2, 6);
   for (int i = 0; i < count; ++i) threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
