@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/compositor.h"
 #include "engine/draw/sprite_mask.h"
 
 namespace engine {
@@ -10,6 +11,9 @@ namespace {
 /// A software device reads all of a batch's textures for each of its pixels, so a batch may have several only while it
 /// covers less than this share of the view.
 constexpr float kMostMixedShare = 0.5f;
+/// In a small window, an enlarged picture must cover this share of the view to be worth its full page, which is four
+/// times the memory for the whole drawing. A find that swells for a moment is not.
+constexpr float kLeastSharpenedShare = 0.2f;
 
 /// Whether the shader would only show the picture as it is, once its alpha has been seen to.
 bool LooksPlain(const Material& material) {
@@ -56,7 +60,10 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 }  // namespace
 
 Batcher::Batcher(Frame& frame)
-    : frame(frame), mostMixedArea(kMostMixedShare * frame.viewport.Size().x * frame.viewport.Size().y) {
+    : frame(frame),
+      mostMixedArea(kMostMixedShare * frame.viewport.Size().x * frame.viewport.Size().y),
+      leastSharpenedArea(
+          Compositor::IsWindowSmall() ? kLeastSharpenedShare * frame.viewport.Size().x * frame.viewport.Size().y : 0) {
   frame.vertices.clear();
   frame.batches.clear();
   frame.enlarged.clear();
@@ -161,7 +168,8 @@ void Batcher::Rectangle(const Texture* texture, const Box& box, const Box& uv, C
 }
 
 float Batcher::Admit(const Texture* texture, float area) {
-  if (enlarges && texture && std::ranges::count(frame.enlarged, texture) == 0) frame.enlarged.push_back(texture);
+  if (enlarges && area >= leastSharpenedArea && texture && std::ranges::count(frame.enlarged, texture) == 0)
+    frame.enlarged.push_back(texture);
   if (batchIsOpen) {
     Batch& batch = frame.batches.back();
     int slot = 0;

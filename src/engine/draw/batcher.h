@@ -44,6 +44,7 @@ class Batcher final : public Painter {
   bool batchIsOpen = false;
   float batchArea = 0;
   float mostMixedArea;
+  float leastSharpenedArea;
 };
 
 }  // namespace engine

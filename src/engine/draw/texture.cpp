@@ -40,7 +40,8 @@ const DeviceTexture* Texture::Resident(Graphics& graphics) const {
   const std::lock_guard lock(mutex);
   if (stage == Stage::Unread) {
     stage = Stage::Broken;
-    Guarded([&] { ReadPixels(false); });
+    // A graphics device that is not the engine's only takes photographs, and would never get the full page.
+    Guarded([&] { ReadPixels(Device() && Compositor::IsWindowSmall()); });
   }
   while (stage == Stage::Decoded) UploadSlice(graphics);
   return device.get();

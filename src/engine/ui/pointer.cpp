@@ -41,13 +41,16 @@ void Send(Ref<Node> node, void (Handler::*hook)(const PointerEvent&), const Poin
 }
 
 bool TakesPress(const Node& node, Vec2 worldPoint) {
+  // The bounds come first: asking for components is slow, and few objects lie under any one point.
+  const Box box = node.hitBox.value_or(node.box);
+  if (box.IsEmpty() || !Apply(node.WorldMatrix(), box).Contains(worldPoint)) return false;
+
   const Ref<Image> image = node.Get<Image>();
   const bool isSolid = image && image->IsRunning() && image->takesPointer;
   if (!isSolid && !Has<PressHandler>(node) && !Has<DragHandler>(node)) return false;
 
-  const Box box = node.hitBox.value_or(node.box);
   const Vec3 scale = node.WorldScale();
-  return !box.IsEmpty() && scale.x != 0 && scale.y != 0 && box.Contains(node.WorldToLocal(worldPoint)) &&
+  return scale.x != 0 && scale.y != 0 && box.Contains(node.WorldToLocal(worldPoint)) &&
          !Clip::Hides(node, worldPoint) && Group::BlocksPointer(node);
 }
 
@@ -55,7 +58,11 @@ bool TakesPress(const Node& node, Vec2 worldPoint) {
 struct Search {
   void Visit(const Ref<Node>& node, std::optional<int> order) {
     if (!node->IsActiveInHierarchy()) return;
-    if (const auto canvas = node->Get<Canvas>(); canvas && canvas->IsEnabled()) order = canvas->order;
+    for (const auto& component : node->Components()) {
+      if (component->GetDrawRole() == DrawRole::Canvas && component->IsEnabled()) {
+        order = static_cast<const Canvas&>(*component).order;
+      }
+    }
     if (order && (!found || *order >= foundOrder) && TakesPress(*node, worldPoint)) {
       found = node;
       foundOrder = *order;
