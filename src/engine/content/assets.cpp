@@ -17,7 +17,9 @@ constexpr int kSlicesPerFrame = 4;
 struct AssetLoad::State : Object {
   Routine Load(std::string key, bool isMissing);
   /// Keeps the first error of any.
-  Routine RunOnWorkers(std::vector<std::function<void()>> works, float progressGained);
+  Signal RunOnWorker(std::function<void()> work, float progressGained);
+  /// Each is uploaded as soon as it is decoded, while the workers go on with the next ones.
+  Routine LoadPages(std::shared_ptr<const Blueprint> blueprint);
 
   Template result;
   std::string error;
@@ -25,47 +27,47 @@ struct AssetLoad::State : Object {
   bool done = false;
 };
 
-Routine AssetLoad::State::RunOnWorkers(std::vector<std::function<void()>> works, float progressGained) {
-  const auto left = std::make_shared<size_t>(works.size());
-  const float share = progressGained / static_cast<float>(std::max<size_t>(works.size(), 1));
-  for (auto& work : works) {
-    Jobs::Run(std::move(work), {this, [this, left, share](const std::string& problem) {
-                                  if (error.empty()) error = problem;
-                                  progress += share;
-                                  --*left;
-                                }});
+Signal AssetLoad::State::RunOnWorker(std::function<void()> work, float progressGained) {
+  const Signal finished;
+  Jobs::Run(std::move(work), {this, [this, finished, progressGained](const std::string& problem) {
+                                if (error.empty()) error = problem;
+                                progress += progressGained;
+                                finished.Raise();
+                              }});
+  return finished;
+}
+
+Routine AssetLoad::State::LoadPages(std::shared_ptr<const Blueprint> blueprint) {
+  size_t count = 0;
+  for (const auto& drawing : blueprint->preloads.drawings) count += drawing->pages.size();
+
+  std::vector<std::pair<const Texture*, Signal>> pages;
+  for (const auto& drawing : blueprint->preloads.drawings) {
+    for (const auto& page : drawing->pages) {
+      const auto decode = [drawing, page = page.get()] { page->Decode(); };
+      pages.emplace_back(page.get(), RunOnWorker(decode, 0.7f / static_cast<float>(count)));
+    }
   }
-  co_await Until([left] { return *left == 0; });
+
+  int slices = 0;
+  for (const auto& [page, decoded] : pages) {
+    if (!decoded.IsRaised()) co_await decoded;
+    while (error.empty() && !page->UploadSome()) {
+      if (++slices % kSlicesPerFrame == 0) co_await NextFrame();
+    }
+  }
 }
 
 Routine AssetLoad::State::Load(std::string key, bool isMissing) {
   const auto expanded = std::make_shared<Template>();
-  std::vector<std::function<void()>> works{[=] {
+  const auto expand = [=] {
     if (isMissing) throw engine::Error("\"" + key + "\" could not be read");
     *expanded = Template::Named(key);
-  }};
-  co_await RunOnWorkers(std::exchange(works, {}), 0.2f);
+  };
+  co_await RunOnWorker(expand, 0.2f);
+  if (*expanded && Engine::GetPlatform().graphics) co_await LoadPages(expanded->blueprint);
 
-  std::vector<const Texture*> pages;
-  if (*expanded && Engine::GetPlatform().graphics) {
-    for (const auto& drawing : expanded->blueprint->preloads.drawings) {
-      for (const auto& page : drawing->pages) {
-        pages.push_back(page.get());
-        works.emplace_back([drawing, page = page.get()] { page->Decode(); });
-      }
-    }
-  }
-  co_await RunOnWorkers(std::move(works), 0.7f);
-
-  if (error.empty()) {
-    int slices = 0;
-    for (const Texture* page : pages) {
-      while (!page->UploadSome()) {
-        if (++slices % kSlicesPerFrame == 0) co_await NextFrame();
-      }
-    }
-    result = *expanded;
-  }
+  if (error.empty()) result = *expanded;
   progress = 1;
   done = true;
 }
