@@ -52,7 +52,8 @@ Routine AssetLoad::State::LoadPages(std::shared_ptr<const Blueprint> blueprint) 
   int slices = 0;
   for (const auto& [page, decoded] : pages) {
     if (!decoded.IsRaised()) co_await decoded;
-    while (error.empty() && !page->UploadSome()) {
+    for (bool isUp = false; !isUp && error.empty();) {
+      isUp = page->UploadSome();
       if (++slices % kSlicesPerFrame == 0) co_await NextFrame();
     }
   }

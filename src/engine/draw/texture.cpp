@@ -7,6 +7,7 @@
 #include "engine/app/jobs.h"
 #include "engine/content/content.h"
 #include "engine/draw/compositor.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr size_t kLevels = 3;
 /// About a millisecond of copying.
 constexpr int kSlicePixels = 1 << 19;
+/// Seconds. What is enlarged only in passing, as in a transition, is not worth four times the memory.
+constexpr double kPassingZoom = 2;
 
 Graphics* Device() { return Engine::GetPlatform().graphics; }
 
@@ -50,7 +53,9 @@ const DeviceTexture* Texture::Resident(Graphics& graphics) const {
 void Texture::Sharpen() const {
   const std::lock_guard lock(mutex);
   if (!isHalfSize || stage != Stage::Resident) return;
+  if (std::exchange(lastEnlargedFrame, Time::Frame()) + 1 < Time::Frame()) enlargedSince = Time::RealNow();
   if (!sharper) {
+    if (Time::RealNow() - enlargedSince < kPassingZoom) return;
     sharper = std::make_shared<Texture>(path);
     const auto read = [full = sharper] {
       const std::lock_guard lock(full->mutex);

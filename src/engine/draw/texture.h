@@ -15,7 +15,7 @@ namespace engine {
 /// thread, and costs nothing until it is decoded or first drawn.
 ///
 /// For a small window, `Decode` takes the half-size copy that the bake makes of a large page: a quarter of the time and
-/// memory. The full page follows in the background if something on it is ever shown larger.
+/// memory. The full page follows in the background if something on it stays larger for a while.
 class Texture {
  public:
   /// Up to this many window pixels to a px of a drawing, half the size looks as good as the whole.
@@ -59,6 +59,8 @@ class Texture {
   mutable std::vector<Pixels> levels;
   mutable int uploadedRows = 0;
   mutable bool isHalfSize = false;
+  mutable int64_t lastEnlargedFrame = -2;
+  mutable double enlargedSince = 0;
   /// The full page on its way.
   mutable std::shared_ptr<Texture> sharper;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/content/assets.h"
 #include "platform/services/ads/house_ad.h"
 
 namespace platform {
@@ -17,6 +18,9 @@ constexpr const char* kAdapter = "HouseAdapter";
 class StandInAdProvider::LoadedAd : public Ad, public std::enable_shared_from_this<LoadedAd> {
  public:
   LoadedAd(Ref<StandInAdProvider> provider, AdRequest request) : request(std::move(request)), provider(provider) {}
+
+  /// Has the card's pictures ready for the showing.
+  const AssetLoad card = Assets::Load("HouseAd");
 
   bool CanShow() const override { return !isSpent; }
   void Show() override {
