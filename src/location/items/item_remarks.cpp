@@ -38,7 +38,8 @@ void ItemRemarks::OnTapped() {
 
 void ItemRemarks::OnStroked(SwipeDirection direction, bool isQuick) {
   if (!node->Get<ItemDefSwipe>()->Answers(direction)) return Answer(tapped);
-  if (!isQuick) Answer(tooSlow);
+  if (isQuick) return;
+  std::exchange(wasTooSlow, true) ? node->Get<ItemDefSwipe>()->Swiped(direction) : Answer(tooSlow);
 }
 
 void ItemRemarks::OnDropFailed() {

@@ -15,7 +15,8 @@ class ItemRemarks : public Component {
 
   /// A tap on an item that wants another gesture.
   EditorText tapped;
-  /// A swipe the right way that was too slow. One the wrong way counts as a tap.
+  /// A swipe the right way that was too slow; the next slow one counts, so that no slow hand or device is shut out.
+  /// One the wrong way counts as a tap.
   EditorText tooSlow;
   /// A drop elsewhere than on the target; and on it while a condition fails, for which `missed` stands in.
   EditorText missed;
@@ -35,6 +36,7 @@ class ItemRemarks : public Component {
   Ref<NarrativeProvider> narrativeProvider;
   Ref<ItemDefDrag> drag;
   bool wasOnTarget = false;
+  bool wasTooSlow = false;
 };
 
 }  // namespace location

@@ -63,6 +63,15 @@ TEST_F(ItemTest, AChainOfStepsPlaysInOrder) {
   EXPECT_FLOAT_EQ(Find("latch")->Angle(), 90);
 }
 
+TEST_F(ItemTest, ASecondSlowSwipeCounts) {
+  Lay(kChain);
+  Drag({0, 0}, {0, 1}, 0.8);
+  EXPECT_NE(Remark(), "");
+  EXPECT_FALSE(Find<ItemInter>("lid")->IsPlaced());
+  Drag({0, 0}, {0, 1}, 0.8);
+  EXPECT_TRUE(Find<ItemInter>("lid")->IsPlaced());
+}
+
 TEST_F(ItemTest, RestoringSkipsToTheEndInSilence) {
   Lay(kChain);
   Listen(Find<ItemInter>("lid")->actionFinishedEvent, "lid");
