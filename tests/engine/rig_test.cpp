@@ -136,7 +136,8 @@ crane:
   EXPECT_FALSE(Find("b")->IsActive());
   EXPECT_EQ(Find<Rig>("crane")->AnimationName(), "hum");
 
-  for (const std::string field : {"play: nope", "skin: nope", "events: {nope: x.Hide}", "after: {nope: x.Hide}"}) {
+  for (const std::string field : {"play: nope", "skin: nope", "events: {nope: x.Hide}", "after: {nope: x.Hide}",
+                                  "after: {lift: Rig.Loop(nope)}"}) {
     EXPECT_NE(LoadError("x: {Rig: {rig: crane, " + field + "}}").find("\"nope\""), std::string::npos) << field;
   }
 }

@@ -108,6 +108,19 @@ void Read(Loader& loader, const Data& data, Event<First, Rest...>& event) {
   }
 }
 
+/// A handler's argument that names something of the component called, which may not have its fields yet. It is put on
+/// the component's `namesCalledWith`, for it to check once it has.
+template <class Callee>
+struct NameIn {
+  operator std::string_view() const { return name; }
+  friend void Read(Loader& loader, const Data& data, NameIn& value) {
+    value.name = data.Text();
+    dynamic_cast<Callee&>(*loader.callee).namesCalledWith.push_back(data);
+  }
+
+  std::string name;
+};
+
 /// A named boolean of a scene object, written `chest.IsPlaced` or `not lid.active`.
 struct Condition {
   /// The boolean itself; true when the condition is unset or its object is gone.

@@ -9,12 +9,15 @@ namespace engine {
 void Animator::Describe(Type<Animator>& type) {
   type.Field("play", &Animator::autoPlay).Field("speed", &Animator::speed).Field("unscaled", &Animator::unscaled);
   type.Field("OnComplete", &Animator::OnComplete).OtherFields(&Animator::ReadClip);
-  type.HandlerWith<std::string>("Play", &Animator::Play).HandlerWith<std::string>("SkipToEnd", &Animator::SkipToEnd);
+  using Clip = NameIn<Animator>;
+  type.HandlerWith<Clip>("Play", &Animator::Play).HandlerWith<Clip>("SkipToEnd", &Animator::SkipToEnd);
   type.HandlerWith<float>("SetSpeed", [](Animator& animator, float speed) { animator.speed = speed; });
   type.Handler("Stop", &Animator::Stop).Bool("IsPlaying", &Animator::IsPlaying);
   type.Check([](Animator& animator) {
-    const Data& name = animator.autoPlay;
-    if (!name.IsNull() && !animator.HasClip(name.Text())) name.Fail(fmt::format("unknown clip \"{}\"", name.Text()));
+    if (!animator.autoPlay.IsNull()) animator.namesCalledWith.push_back(animator.autoPlay);
+    for (const Data& name : animator.namesCalledWith) {
+      if (!animator.HasClip(name.Text())) name.Fail(fmt::format("unknown clip \"{}\"", name.Text()));
+    }
   });
 }
 REGISTER_COMPONENT(Animator);

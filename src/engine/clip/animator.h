@@ -35,6 +35,8 @@ class Animator : public Behaviour, Playback::Listener {
   bool unscaled = false;
   /// At the end of every round of any clip.
   Event<const Playback&> OnComplete;
+  /// The clips that scene events ask for.
+  std::vector<Data> namesCalledWith;
 
  private:
   struct KeyedClip {

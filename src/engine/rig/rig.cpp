@@ -39,9 +39,10 @@ void Rig::Describe(Type<Rig>& type) {
   }
   type.AfterLoad(&Rig::FinishLoading);
 
-  type.HandlerWith<std::string>("Play", &Rig::Play).HandlerWith<std::string>("Loop", &Rig::Loop);
-  type.HandlerWith<std::string>("Interject", &Rig::Interject).HandlerWith<std::string>("SetSkin", &Rig::SetSkin);
-  type.HandlerWith<std::string>("QueueLoop", [](Rig& rig, const std::string& name) { rig.Queue(name, true); });
+  using Animation = NameIn<Rig>;
+  type.HandlerWith<Animation>("Play", &Rig::Play).HandlerWith<Animation>("Loop", &Rig::Loop);
+  type.HandlerWith<Animation>("Interject", &Rig::Interject).HandlerWith<std::string>("SetSkin", &Rig::SetSkin);
+  type.HandlerWith<Animation>("QueueLoop", [](Rig& rig, std::string_view name) { rig.Queue(name, true); });
   type.HandlerWith<float>("SetTimeScale", [](Rig& rig, float scale) { rig.timeScale = scale; });
   type.Handler("Stop", &Rig::ClearTracks);
 }
@@ -52,6 +53,7 @@ void Rig::FinishLoading() {
     if (!isKnown) name.Fail(fmt::format("{} has no {} \"{}\"", figure->path, kind, name.Text()));
   };
   const auto& animations = GetFigure().animations;
+  for (const Data& name : namesCalledWith) expect(HasAnimation(name.Text()), "animation", name);
   for (const Wiring& wiring : afterAnimations) expect(HasAnimation(wiring.name.Text()), "animation", wiring.name);
   for (const Wiring& wiring : onEvents) {
     const auto raises = [&](const auto& named) {

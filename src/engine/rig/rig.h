@@ -59,6 +59,9 @@ class Rig : public Renderer, Playback::Listener {
   Event<const Playback&> OnComplete;
   Event<const std::string&> OnEvent;
 
+  /// The animations that scene events ask for.
+  std::vector<Data> namesCalledWith;
+
   // ---- Looks
 
   /// Every figure has the skin "default".

@@ -16,6 +16,7 @@ SwipeDirection DirectionOf(Vec2 way) {
 
 void GestureDetector::Describe(Type<GestureDetector>& type) {
   type.Inject(&GestureDetector::Construct).Needs<Collider>().Field("OnTapped", &GestureDetector::OnTapped);
+  type.Field("isPatient", &GestureDetector::isPatient);
 }
 REGISTER_COMPONENT(GestureDetector);
 
@@ -46,10 +47,10 @@ void GestureDetector::OnPointerUp() {
   if (!isDragged) return HandleClick();
 
   const Vec2 way = PointerInWorld() - downPosition;
-  if (glm::length(way) <= SWIPE_DIST_THRESHOLD) return;
-  const bool isQuick = Time::Now() - timeDown < SWIPE_TIME_THRESHOLD;
-  OnStroked.Invoke(DirectionOf(way), isQuick);
-  if (isQuick && listener) listener->Swiped(DirectionOf(way));
+  const bool isInTime = isPatient || Time::Now() - timeDown < SWIPE_TIME_THRESHOLD;
+  if (glm::length(way) <= SWIPE_DIST_THRESHOLD || !isInTime) return;
+  OnSwiped.Invoke(DirectionOf(way));
+  if (listener) listener->Swiped(DirectionOf(way));
 }
 
 void GestureDetector::HandleClick() {

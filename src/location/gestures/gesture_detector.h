@@ -46,8 +46,10 @@ class GestureDetector : public Behaviour {
 
   /// Raised before the listener hears of the gesture.
   Event<> OnTapped;
-  /// The same for a drag that is long enough for a swipe: which way it went, and whether it was quick enough.
-  Event<SwipeDirection, bool> OnStroked;
+  Event<SwipeDirection> OnSwiped;
+
+  /// For what cannot be dragged anyway: a swipe may take any time, so that no slow hand or device is shut out.
+  bool isPatient = false;
 
  private:
   Vec2 PointerInWorld() const;

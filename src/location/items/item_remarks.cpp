@@ -15,13 +15,13 @@ void ItemRemarks::Describe(Type<ItemRemarks>& type) {
   type.Inject(&ItemRemarks::Construct).Needs<GestureDetector>().AfterLoad(&ItemRemarks::Attach);
   type.Field("tapped", &ItemRemarks::tapped).Field("missed", &ItemRemarks::missed);
   type.Field("tooSoon", &ItemRemarks::tooSoon).Field("merged", &ItemRemarks::merged);
-  type.Field("missedMerged", &ItemRemarks::missedMerged).Field("tooSlow", &ItemRemarks::tooSlow);
+  type.Field("missedMerged", &ItemRemarks::missedMerged);
 }
 REGISTER_COMPONENT(ItemRemarks);
 
 void ItemRemarks::Attach() {
   node->Get<GestureDetector>()->OnTapped.Add(this, &ItemRemarks::OnTapped);
-  if (tooSlow.IsAvailable()) node->Get<GestureDetector>()->OnStroked.Add(this, &ItemRemarks::OnStroked);
+  if (node->Get<ItemDefSwipe>()) node->Get<GestureDetector>()->OnSwiped.Add(this, &ItemRemarks::OnSwiped);
   drag = node->Get<ItemDefDrag>();
   if (!drag) return;
   const auto carried = drag.As<BackpackItemDrag>();
@@ -36,10 +36,8 @@ void ItemRemarks::OnTapped() {
   if (!drag || tapped.IsAvailable()) Answer(tapped);
 }
 
-void ItemRemarks::OnStroked(SwipeDirection direction, bool isQuick) {
-  if (!node->Get<ItemDefSwipe>()->Answers(direction)) return Answer(tapped);
-  if (isQuick) return;
-  std::exchange(wasTooSlow, true) ? node->Get<ItemDefSwipe>()->Swiped(direction) : Answer(tooSlow);
+void ItemRemarks::OnSwiped(SwipeDirection direction) {
+  if (!node->Get<ItemDefSwipe>()->Answers(direction)) Answer(tapped);
 }
 
 void ItemRemarks::OnDropFailed() {

@@ -13,11 +13,8 @@ class ItemRemarks : public Component {
   static void Describe(Type<ItemRemarks>& type);
   void Construct(NarrativeProvider& provider) { narrativeProvider = provider; }
 
-  /// A tap on an item that wants another gesture.
+  /// A tap on an item that wants another gesture, or a swipe the wrong way.
   EditorText tapped;
-  /// A swipe the right way that was too slow; the next slow one counts, so that no slow hand or device is shut out.
-  /// One the wrong way counts as a tap.
-  EditorText tooSlow;
   /// A drop elsewhere than on the target; and on it while a condition fails, for which `missed` stands in.
   EditorText missed;
   EditorText tooSoon;
@@ -28,7 +25,7 @@ class ItemRemarks : public Component {
  private:
   void Attach();
   void OnTapped();
-  void OnStroked(SwipeDirection direction, bool isQuick);
+  void OnSwiped(SwipeDirection direction);
   void OnDropFailed();
   void OnCombined();
   void Answer(const EditorText& line);
@@ -36,7 +33,6 @@ class ItemRemarks : public Component {
   Ref<NarrativeProvider> narrativeProvider;
   Ref<ItemDefDrag> drag;
   bool wasOnTarget = false;
-  bool wasTooSlow = false;
 };
 
 }  // namespace location

@@ -98,7 +98,8 @@ TEST_F(Frames, ALargePageLoadsAtHalfSizeUntilItIsEnlargedAndIsReleasedWithItsObj
 
   wall->SetLocalScale(2);
   EXPECT_TRUE(engine->Draw());
-  EXPECT_TRUE(WaitUntil([&] { return engine->Draw(); }, 1)) << "The sharper page must be shown";
+  EXPECT_FALSE(WaitUntil([&] { return engine->Draw(); }, 1)) << "A passing zoom must not fetch the full page";
+  EXPECT_TRUE(WaitUntil([&] { return engine->Draw(); }, 2)) << "The sharper page must be shown";
   EXPECT_TRUE(graphics.made.at(0).expired());
   EXPECT_EQ(graphics.made.at(1).lock()->width, 2 * halfWidth);
   EXPECT_EQ(graphics.made.at(1).lock()->missing, 0);

@@ -45,8 +45,6 @@ TEST_F(ItemTest, AChainOfStepsPlaysInOrder) {
   EXPECT_EQ(Remark(), "Slide it.");
   Tap("lid");
   EXPECT_EQ(Remark(), "Slide it.");
-  Drag({0, 0}, {0, 1}, 0.8);
-  EXPECT_TRUE(Remark().starts_with("It almost went."));
 
   Swipe({0, 0}, {0, 1});
   EXPECT_EQ(Heard(), Names{"lid"});
@@ -63,12 +61,9 @@ TEST_F(ItemTest, AChainOfStepsPlaysInOrder) {
   EXPECT_FLOAT_EQ(Find("latch")->Angle(), 90);
 }
 
-TEST_F(ItemTest, ASecondSlowSwipeCounts) {
+TEST_F(ItemTest, ASlowSwipeCountsToo) {
   Lay(kChain);
-  Drag({0, 0}, {0, 1}, 0.8);
-  EXPECT_NE(Remark(), "");
-  EXPECT_FALSE(Find<ItemInter>("lid")->IsPlaced());
-  Drag({0, 0}, {0, 1}, 0.8);
+  Drag({0, 0}, {0, 1}, 2);
   EXPECT_TRUE(Find<ItemInter>("lid")->IsPlaced());
 }
 

@@ -22,6 +22,13 @@ class LocksTest : public ItemStage {
   static std::string Digit(const std::string& wheel) { return Find<Label>(wheel + "/wheel_digit")->Text(); }
 };
 
+TEST_F(LocksTest, ATapOnEitherArrowTurnsTheWheel) {
+  LayLock("[9, 1]");
+  for (const float y : {0.4f, 0.4f, -0.4f, 0.4f}) Tap(Vec2(-2, y));
+  Wait(0.5);
+  EXPECT_EQ(Digit("left"), "2");
+}
+
 TEST_F(LocksTest, SwipesTurnTheWheelsAndTheCodeOpensAfterItsRoll) {
   LayLock("[9, 1]");
   Swipe({-2, 0}, {1, 0});
