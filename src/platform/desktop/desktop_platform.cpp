@@ -84,6 +84,7 @@ void DesktopPlatform::Run(Engine& engine) {
 }
 
 void DesktopPlatform::TakeEvents(Engine& engine) {
+  audio.LogOutcome();
   SDL_PumpEvents();
   Screen::Resize(window.SizeInPixels());
   for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, engine);
