@@ -11,6 +11,22 @@ namespace {
 /// Of textures on their way to the graphics device; each takes about a millisecond.
 constexpr int kSlicesPerFrame = 4;
 
+/// Starts decoding every page on the workers as soon as the template is known, rather than a frame later, when the
+/// main thread hears of it: for the first scene that frame comes only once the window is open. A page that fails here
+/// is decoded again by the load, which then reports the error.
+void DecodeAhead(const Blueprint& blueprint, Workers& workers) {
+  for (const std::shared_ptr<const Drawing>& drawing : blueprint.preloads.drawings) {
+    for (const auto& page : drawing->pages) {
+      workers.Run([drawing, page = page.get()] {
+        try {
+          page->Decode();
+        } catch (const std::exception&) {
+        }
+      });
+    }
+  }
+}
+
 }  // namespace
 
 /// Hosts the routine that loads, so that dropping the last `AssetLoad` gives up.
@@ -61,9 +77,11 @@ Routine AssetLoad::State::LoadPages(std::shared_ptr<const Blueprint> blueprint) 
 
 Routine AssetLoad::State::Load(std::string key, bool isMissing) {
   const auto expanded = std::make_shared<Template>();
+  Workers* const decoders = Engine::GetPlatform().graphics ? Engine::GetPlatform().workers : nullptr;
   const auto expand = [=] {
     if (isMissing) throw engine::Error("\"" + key + "\" could not be read");
     *expanded = Template::Named(key);
+    if (decoders) DecodeAhead(*expanded->blueprint, *decoders);
   };
   co_await RunOnWorker(expand, 0.2f);
   if (*expanded && Engine::GetPlatform().graphics) co_await LoadPages(expanded->blueprint);

@@ -1,3 +1,4 @@
+#include "engine/content/assets.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/compositor.h"
 #include "engine/draw/particles.h"
@@ -107,6 +108,24 @@ TEST_F(Frames, ALargePageLoadsAtHalfSizeUntilItIsEnlargedAndIsReleasedWithItsObj
   wall->Destroy();
   Step(2);
   EXPECT_TRUE(graphics.made.at(1).expired());
+  Restart();
+}
+
+// Pages are decoded ahead of the load, on the workers: a page that fails there must still fail the load.
+TEST_F(Frames, ALoadFailsWhenAPageThatItNeedsIsDamaged) {
+  CountingGraphics graphics;
+  Platform ports = machine.Ports();
+  ports.graphics = &graphics;
+  engine.reset();
+  engine = std::make_unique<Engine>(ports);
+  machine.extraFiles["draw/test_card.0.webp"] = machine.extraFiles["draw/test_card.0.half.webp"] = "RIFF";
+
+  Load("Nothing: {}\nWall: {picture: 'test_card#wall'}");
+  const AssetLoad load = Assets::Load("Wall");
+  EXPECT_TRUE(WaitUntil([&] { return load.IsDone(); }));
+  EXPECT_NE(load.Error().find("test_card.0.webp: the picture is damaged"), std::string::npos) << load.Error();
+  EXPECT_FALSE(load.Result());
+  EXPECT_TRUE(graphics.made.empty());
   Restart();
 }
 
