@@ -75,6 +75,8 @@ class DialogsManager : public Object {
                             DialogCallback<PopupInfoPanel> OnDialogClosed = {});
   /// Without the callback.
   static void HideInfoPanel();
+  /// False before the application's dialogs are there, as while consent is asked for.
+  static bool IsReady() { return bool(shared); }
 
   template <std::derived_from<IPopupUI> T>
   static void ShowDialog(const std::string& addressableKey, DialogCallback<T> OnDialogClosed = {}) {

@@ -13,6 +13,7 @@ struct GameGeneralTexts {
   LocalizedString restoringText = LocalizedString::Named("restoringText");
   LocalizedString restoredSuccessText = LocalizedString::Named("restoredSuccessText");
   LocalizedString restoredFailedText = LocalizedString::Named("restoredFailedText");
+  LocalizedString linkFailedText = LocalizedString::Named("linkFailedText");
 };
 
 }  // namespace game

@@ -2,6 +2,11 @@
 
 namespace location {
 
+namespace {
+/// Seconds in which the belt closes up behind a thing that has been used.
+constexpr float kPackSeconds = 0.3f;
+}  // namespace
+
 void Backpack::Describe(Type<Backpack>& type) {
   type.Inject(&Backpack::Construct).Field("opensToRight", &Backpack::opensToRight);
   type.Required("mergeItemsEffectPrefab", &Backpack::mergeItemsEffectPrefab);
@@ -44,10 +49,14 @@ void Backpack::Init() {
   FixSlotsPosition();
   FixItemsPositions();
   SetupMergeableItems();
+  slotPlaces.clear();
+  for (const auto& slot : itemsSlots) slotPlaces.push_back(Vec2(slot->LocalPosition()));
+  packedFor.assign(items.size(), false);
 }
 
 void Backpack::OnFrame() {
   if (viewWidth > 0 && viewWidth != cameraProvider->MainCameraSize().x) SetPosition();
+  PackSlots();
   if (isTimeLocked) return;
   timer += Time::Delta();
   if (timer > timeForOpenState) Hide();
@@ -95,6 +104,39 @@ void Backpack::FixItemsPositions() {
   for (size_t i = 0; i < items.size(); ++i) {
     items[i]->node->SetPosition(itemsSlots.at(i)->Position());
     items[i]->node->SetAngle(0);
+  }
+}
+
+void Backpack::PackSlots() {
+  // Only while every item rests in its slot: a carried, gliding or merging one is placed by the world, and one that
+  // was used but is still shown stands in the scene.
+  if (isMerging || slotPlaces.size() != itemsSlots.size()) return;
+  std::vector<bool> inBag;
+  for (const auto& item : items) {
+    const bool active = item->node->IsActive();
+    const bool resting = glm::distance(Vec2(item->node->LocalPosition()), Vec2(item->originLocPos)) < 1e-3f;
+    if (active && (item->IsPlaced() || !resting)) return;
+    inBag.push_back(active);
+  }
+  if (inBag == packedFor) return;
+  packedFor = inBag;
+
+  size_t place = 0;
+  const auto putAt = [&](size_t i) {
+    const Ref<Node>& slot = itemsSlots[i];
+    const Vec3 to(slotPlaces[place++], slot->LocalPosition().z);
+    tween::Kill(slot);
+    if (isShown) {
+      tween::LocalMove(slot, to, kPackSeconds).Ease(Ease::OutSine);
+    } else {
+      slot->SetLocalPosition(to);
+    }
+  };
+  for (size_t i = 0; i < itemsSlots.size(); ++i) {
+    if (i < inBag.size() && inBag[i]) putAt(i);
+  }
+  for (size_t i = 0; i < itemsSlots.size(); ++i) {
+    if (i >= inBag.size() || !inBag[i]) putAt(i);
   }
 }
 

@@ -37,7 +37,8 @@ class Backpack : public Behaviour {
   /// Otherwise downwards.
   bool opensToRight = true;
   Template mergeItemsEffectPrefab;
-  /// Each lives in the slot of its index. Left empty, they are all the belt items below the backpack's parent.
+  /// Each lives in the slot of its index. Left empty, they are all the belt items below the backpack's parent. The
+  /// slots of those that are in the bag stand first, in this order, so that a used thing leaves no gap.
   std::vector<Ref<BackpackItemDrag>> items;
   /// Spread evenly between the first and the last. The belt is shortened by those that no item needs, down to two.
   std::vector<Ref<Node>> itemsSlots;
@@ -64,6 +65,8 @@ class Backpack : public Behaviour {
   void SetPosition();
   void FixSlotsPosition();
   void FixItemsPositions();
+  /// Closes up the belt behind what has been used, sliding while the belt is out.
+  void PackSlots();
   Tween SlideBelt(Vec2 to);
   void ShowBeltObjects(bool show);
   void OnItemHeld(bool isHeld);
@@ -76,6 +79,10 @@ class Backpack : public Behaviour {
   bool isTimeLocked = true;
   bool isBackpackLocked = false;
   float timer = 0;
+  /// Where the slots were spread, in the belt; and which items were in the bag when they were last packed.
+  std::vector<Vec2> slotPlaces;
+  std::vector<bool> packedFor;
+  bool isMerging = false;
   /// The view that it stands at the edge of; without width until `Init`.
   float viewCentreX = 0;
   float viewWidth = 0;

@@ -45,14 +45,17 @@ void Backpack::SetupMergeableItems() {
 void Backpack::OnItemsMerged(Ref<BackpackItemDrag> itemDragged, Ref<BackpackItemDrag> itemOnPlace) {
   // The effect works in the world: a belt or a partner that still moved would leave the item beside its slot.
   tween::Complete(belt);
+  for (const auto& slot : itemsSlots) tween::Complete(slot);
   tween::Complete(itemOnPlace->node);
   isTimeLocked = true;
+  isMerging = true;
   const auto effect = Instantiate(mergeItemsEffectPrefab, node->Parent())->Get<MergeItemsAnimator>();
   effect->MakeMergeItemsEffect(itemDragged, itemOnPlace, {this, [=, this] { FinishMerge(itemDragged, itemOnPlace); }});
 }
 
 void Backpack::FinishMerge(Ref<BackpackItemDrag> itemDragged, Ref<BackpackItemDrag> itemOnPlace) {
   isTimeLocked = false;
+  isMerging = false;
   itemDragged->node->SetActive(false);
   itemDragged->SetMergeable(false);
   itemOnPlace->BecomeMerged();

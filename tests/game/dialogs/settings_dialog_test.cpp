@@ -93,6 +93,16 @@ TEST_F(SettingsDialogTest, ItLeadsToThePagesAndTheTerms) {
   EXPECT_TRUE(WaitUntil([] { return Shows("accept_terms"); }));
 }
 
+TEST_F(SettingsDialogTest, ALinkThatWillNotOpenIsSaidSoOnTheScreen) {
+  Service<GameConfig>().InstagramPageLink = "photos:larkmoor";
+  Open();
+  Tap("photos");
+  EXPECT_TRUE(machine.openedLinks.empty());
+  EXPECT_TRUE(WaitUntil([] { return Shows("info_bottom"); }));
+  EXPECT_EQ(TextOf("info_bottom/info_text"), GameGeneralTexts{}.linkFailedText.Get());
+  EXPECT_TRUE(WasLogged("Could not open photos:larkmoor"));
+}
+
 TEST_F(LanguageTest, TheSettingsMakeWayAndATapChangesEveryTextAtOnce) {
   Open();
   Tap("language");

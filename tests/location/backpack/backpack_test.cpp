@@ -56,6 +56,11 @@ class BackpackTest : public ItemStage {
     Open();
     Carry(name + "_carried", point);
   }
+  static Vec2 FrontPlace() {
+    Vec2 front = Bag()->itemsSlots.front()->Position();
+    for (const auto& slot : Bag()->itemsSlots) front = slot->Position().x < front.x ? Vec2(slot->Position()) : front;
+    return front;
+  }
 };
 
 TEST_F(BackpackTest, AThingIsShownUntilATapAndThenFliesIn) {
@@ -128,6 +133,24 @@ TEST_F(BackpackTest, ATargetTakesADropOnlyWhileItIsInView) {
   EXPECT_TRUE(rope->IsPlaced() && Shows("hat") && !Shows("rope_carried"));
 }
 
+TEST_F(BackpackTest, ThingsStandInTheirOrderAndAUsedOneLeavesNoGap) {
+  Collect("rod");
+  Open();
+  EXPECT_TRUE(IsNear("rod_carried", FrontPlace()));
+  Collect("rope");
+  Open();
+  const Vec2 front = FrontPlace(), next = Where("rod_carried");
+  EXPECT_TRUE(IsNear("rope_carried", front));
+  EXPECT_GT(next.x, front.x + 0.5f);
+
+  Go("to_study");
+  Use("rope", Where("hook"));
+  EXPECT_TRUE(Find<ItemInter>("rope_carried")->IsPlaced());
+  Wait(0.5);
+  EXPECT_TRUE(IsNear("rod_carried", FrontPlace()));
+  EXPECT_TRUE(CanTouch("rod_carried"));
+}
+
 TEST_F(BackpackTest, ABlockedBeltStaysOutAndAnExtraConditionHoldsAnItemBack) {
   Load(
       "rule: {ConditionForBackpackItem: {item: rope_carried, targetThatMustBeActive: cellar_lamp}, children: "
@@ -167,7 +190,8 @@ TEST_F(BackpackTest, APairMergesEitherWayRound) {
     Wait(0.7);
     EXPECT_EQ(Remark(), "Now to fish.");
     Open();
-    EXPECT_TRUE(IsNear(staying + "_carried", slot) && !Shows(dragged + "_carried"));
+    // What is left closes up at the front of the belt.
+    EXPECT_TRUE(IsNear(staying + "_carried", FrontPlace()) && !Shows(dragged + "_carried"));
     EXPECT_EQ(Find<SpriteRenderer>(staying + "_carried")->sprite, Find<SpriteRenderer>("vase")->sprite);
     EXPECT_TRUE(Shows("tank"));
 
