@@ -111,7 +111,9 @@ void Backpack::PackSlots() {
   // Only while every item rests in its slot: a carried, gliding or merging one is placed by the world, and one that
   // was used but is still shown stands in the scene.
   if (isMerging || slotPlaces.size() != itemsSlots.size()) return;
-  std::vector<bool> inBag;
+  // A member, so that a frame allocates nothing.
+  std::vector<bool>& inBag = packing;
+  inBag.clear();
   for (const auto& item : items) {
     const bool active = item->node->IsActive();
     const bool resting = glm::distance(Vec2(item->node->LocalPosition()), Vec2(item->originLocPos)) < 1e-3f;

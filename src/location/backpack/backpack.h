@@ -81,7 +81,7 @@ class Backpack : public Behaviour {
   float timer = 0;
   /// Where the slots were spread, in the belt; and which items were in the bag when they were last packed.
   std::vector<Vec2> slotPlaces;
-  std::vector<bool> packedFor;
+  std::vector<bool> packedFor, packing;
   bool isMerging = false;
   /// The view that it stands at the edge of; without width until `Init`.
   float viewCentreX = 0;
