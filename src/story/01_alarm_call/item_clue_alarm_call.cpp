@@ -1,6 +1,7 @@
 #include "story/01_alarm_call/item_clue_alarm_call.h"
 
-#include "story/01_alarm_call/loc_alarm_call.h"
+#include "location/location.h"
+#include "story/01_alarm_call/text_data_alarm_call.h"
 
 namespace story::alarm_call {
 
