@@ -16,7 +16,7 @@ REGISTER_COMPONENT(ItemClue_AlarmCall);
 
 Routine ItemClue_AlarmCall::HandleActivation(bool, bool, float) {
   co_await NextFrame();
-  SoundManager::shared->StopLocationBgMusic();
+  if (SoundManager::shared) SoundManager::shared->StopLocationBgMusic();
   StartRingPhone();
 }
 
@@ -28,7 +28,7 @@ void ItemClue_AlarmCall::StartRingPhone() {
 
 void ItemClue_AlarmCall::OnPhoneClicked() {
   ringAudio.Stop();
-  SoundManager::shared->PlayLocationBgMusic(clueSoundInfo);
+  if (SoundManager::shared) SoundManager::shared->PlayLocationBgMusic(clueSoundInfo);
   phoneSkAnim->Play(animNames[kPickUp])->OnComplete.Add(this, &ItemClue_AlarmCall::StartConversation);
   phoneSkAnim->Queue(animNames[kHeld], true);
 }
