@@ -62,6 +62,7 @@ TEST(SoundBake, MusicLoopsOnItsLastBarLineWithItsTailAtTheStart) {
   EXPECT_NEAR(loop.samples.size(), loop.Count(6), loop.Count(0.002));
   EXPECT_GT(opening(loop), 0.002);
   EXPECT_LT(opening(RenderMusic(head + "%once\n" + tune, "a.abc")), 0.0001);
+  EXPECT_LT(opening(RenderMusic(head + tune + "%once", "a.abc")), 0.0001) << "the last line ends the file";
 
   EXPECT_EQ(ErrorOf([&] { RenderMusic(head + "K:C\nab?cd|\n", "a.abc"); }), "a.abc:7: Unrecognized character: ?");
 }

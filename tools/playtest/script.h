@@ -24,8 +24,8 @@ struct Line {
   std::vector<std::string> words;
   std::string only, until;
   float every = 3;
-  /// The steps of a goal, of a `way` or of a `within`; the lines of a played file.
   int times = 1;
+  /// The steps of a goal, of a `way` or of a `within`; the lines of a played file.
   std::vector<Line> body;
 };
 

@@ -1,7 +1,8 @@
 #include "playtest/walkthrough.h"
 
-#include "core/config/names.h"
+#include "core/hints/hints_provider.h"
 #include "engine/save/prefs.h"
+#include "game/save/data_local_saver.h"
 #include "location/finding/findable.h"
 
 namespace playtest {
@@ -10,8 +11,16 @@ using namespace engine;
 
 namespace {
 
-std::string CompletedKey(const std::string& location) { return "location_completed_" + location; }
-bool IsCompleted(const std::string& location) { return Prefs::GetInt(CompletedKey(location)) == 1; }
+using core::LocName;
+using game::DataLocalSaver;
+
+LocName LocationNamed(const std::string& name) {
+  const auto location = EnumFromName<LocName>(name);
+  if (!location) throw Failure("there is no location \"" + name + "\"");
+  return *location;
+}
+
+bool IsCompleted(const std::string& location) { return DataLocalSaver::IsLocationCompleted(LocationNamed(location)); }
 
 int CountSteps(const std::vector<Line>& lines) {
   int steps = 0;
@@ -33,14 +42,13 @@ const Line* FirstLocation(const std::vector<Line>& lines) {
 
 /// Saves everything before that location as completed. False when the save has come that far already.
 bool SkipAheadTo(const std::string& location) {
-  const auto wanted = EnumFromName<core::LocName>(location);
-  if (!wanted) throw Failure("there is no location \"" + location + "\"");
-  const auto nameOf = [](int number) { return EnumName(static_cast<core::LocName>(number)); };
-  const int number = static_cast<int>(*wanted);
-  if (number <= 0 || IsCompleted(nameOf(number - 1))) return false;
+  const int number = static_cast<int>(LocationNamed(location));
+  if (number <= 0 || DataLocalSaver::IsLocationCompleted(static_cast<LocName>(number - 1))) return false;
 
-  for (int earlier = 0; earlier < number; ++earlier) Prefs::SetInt(CompletedKey(nameOf(earlier)), 1);
-  Prefs::SetInt("tutorial_completed", 1);
+  for (int earlier = 0; earlier < number; ++earlier) {
+    DataLocalSaver::SaveLocationCompleted(static_cast<LocName>(earlier), true);
+  }
+  DataLocalSaver::SaveTutorialCompleted();
   Prefs::SaveNow();
   return true;
 }
@@ -49,15 +57,18 @@ bool IsFound(const std::string& location, const std::string& name) {
   const Ref<Node> root = Look(location);
   for (const auto& findable :
        root ? root->GetAllInChildren<location::Findable>() : std::vector<Ref<location::Findable>>()) {
-    if (findable->node->name == name) return Prefs::GetInt("location_state_" + location) >> findable->Index() & 1;
+    if (findable->node->name == name) {
+      return DataLocalSaver::GetLocationState(LocationNamed(location)) >> findable->Index() & 1;
+    }
   }
   throw Failure(fmt::format("{} has no hidden object \"{}\"", location, name));
 }
 
 /// The finds, the coins and the bought hints.
 std::string Progress(const std::string& location) {
-  return fmt::format("{} {} {}", Prefs::GetInt("location_state_" + location), Prefs::GetInt("coins_count_keyCoins", -1),
-                     Prefs::GetString("loc_hint_state_" + location));
+  const std::string coins = DataLocalSaver::COINS_COUNT_KEY + EnumName(core::ResourceType::Coins);
+  return fmt::format("{} {} {}", DataLocalSaver::GetLocationState(LocationNamed(location)), Prefs::GetInt(coins, -1),
+                     Prefs::GetString(std::string(core::HintsProvider::PREF_KEY) + location));
 }
 
 }  // namespace

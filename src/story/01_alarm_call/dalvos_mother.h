@@ -2,7 +2,8 @@
 
 #include "core/narrative/clouds/narrative_cloud.h"
 #include "location/items/item_def_click.h"
-#include "story/01_alarm_call/loc_alarm_call.h"
+#include "location/location.h"
+#include "story/01_alarm_call/text_data_alarm_call.h"
 
 namespace story::alarm_call {
 

@@ -1,6 +1,7 @@
 #include "story/01_alarm_call/item_clue_alarm_call.h"
 
-#include "story/01_alarm_call/loc_alarm_call.h"
+#include "location/location.h"
+#include "story/01_alarm_call/text_data_alarm_call.h"
 
 namespace story::alarm_call {
 
@@ -15,7 +16,7 @@ REGISTER_COMPONENT(ItemClue_AlarmCall);
 
 Routine ItemClue_AlarmCall::HandleActivation(bool, bool, float) {
   co_await NextFrame();
-  SoundManager::shared->StopLocationBgMusic();
+  if (SoundManager::shared) SoundManager::shared->StopLocationBgMusic();
   StartRingPhone();
 }
 
@@ -27,7 +28,7 @@ void ItemClue_AlarmCall::StartRingPhone() {
 
 void ItemClue_AlarmCall::OnPhoneClicked() {
   ringAudio.Stop();
-  SoundManager::shared->PlayLocationBgMusic(clueSoundInfo);
+  if (SoundManager::shared) SoundManager::shared->PlayLocationBgMusic(clueSoundInfo);
   phoneSkAnim->Play(animNames[kPickUp])->OnComplete.Add(this, &ItemClue_AlarmCall::StartConversation);
   phoneSkAnim->Queue(animNames[kHeld], true);
 }

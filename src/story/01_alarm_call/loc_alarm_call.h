@@ -1,26 +1,9 @@
 #pragma once
 
 #include "location/location.h"
+#include "story/01_alarm_call/text_data_alarm_call.h"
 
 namespace story::alarm_call {
-
-using namespace location;
-
-class TextData_AlarmCall : public LocationTextsData {
- public:
-  static void Describe(Type<TextData_AlarmCall>& type);
-
-  LocationText MotherClickedFirst;
-  LocationText MotherClickedSecond;
-  LocationText MotherAfterDrinkingMedicine;
-  LocationText DalvoTriesToGiveMomWater;
-  LocationText ZoomWaterMeter;
-  LocationText RemoteControlPushFirstTime;
-  LocationText ZoomToothbrush;
-  /// Dalvo speaks first.
-  std::vector<LocationText> phoneDalvoAndPhilDialog;
-  LocationText videotape, banknote, batteries, phoneBook, tablets;
-};
 
 /// Dalvo's home.
 class LocAlarmCall : public Location {

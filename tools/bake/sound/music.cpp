@@ -36,7 +36,8 @@ Signal RenderMusic(const std::string& abc, const std::string& path) {
   const std::string midi = ReadFile(scratch / "tune.mid");
 
   Signal music = RenderMidi(midi, kRate);
-  if (abc.find("\n%once\n") != std::string::npos) {
+  // The line may also be the first or the last, with no newline after it.
+  if (("\n" + abc + "\n").find("\n%once\n") != std::string::npos) {
     music.Trim();
   } else {
     music.Fold(MidiLength(midi));

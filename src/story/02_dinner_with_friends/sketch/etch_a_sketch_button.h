@@ -17,7 +17,6 @@ class EtchASketchButton : public Behaviour {
   void OnPointerDown() override;
   void OnPointerUp() override { EndHold(); }
 
-  bool EnableInteraction() const { return isInteractionEnabled; }
   /// Switching it off ends a hold.
   void SetEnableInteraction(bool enable);
 
