@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -128,6 +129,16 @@ class Node final : public Object {
   Ref<T> GetInChildren() const {
     const auto all = GetAllInChildren<T>();
     return all.empty() ? Ref<T>() : all.front();
+  }
+
+  /// Calls `call(component)` for each running component that is a `T`, by index, because a call may add components.
+  /// An exception ends one call and is logged.
+  template <class T, class Call>
+  void ForEachRunning(Call call) const {
+    for (size_t i = 0; IsAlive() && i < components.size(); ++i) {
+      Component& component = *components[i];
+      if (T* match = component.IsRunning() ? dynamic_cast<T*>(&component) : nullptr) Guarded([&] { call(*match); });
+    }
   }
 
   /// Adds a component with its defaults, injected and, on an active object, created and enabled.
