@@ -49,8 +49,6 @@ class Node final : public Object {
   /// Becomes the last child, and stays where it is in the world unless told otherwise.
   void SetParent(Ref<Node> newParent, bool keepWorldPose = true);
   int SiblingIndex() const;
-  /// Clamped, so a large index brings it to the front.
-  void SetSiblingIndex(int index);
 
   /// Its own switch, and whether all of its ancestors' are on as well.
   bool IsActive() const { return active; }
