@@ -39,7 +39,7 @@ TEST_F(AudioClock, AStaleHandleLeavesLaterSoundsAlone) {
 }
 
 TEST_F(AudioClock, ASourceOutlastsStopAllButNotItsObject) {
-  const auto node = Load("fan: {AudioSource: {clip: test_tone, loop: true, playOnEnabled: true}}");
+  const auto node = Load("fan: {AudioSource: {clip: test_tone, loop: true, playOnEnable: true}}");
   const auto source = node->Get<AudioSource>();
   const AudioHandle loose = Audio::Play(source->clip);
   Audio::StopAll();

@@ -19,7 +19,7 @@ class Engine : public Module<Engine> {
 
   /// One frame of the game, `seconds` after the last.
   void Step(double seconds);
-  /// Draws the world as it stands. False when nothing was drawn, because it looks as it did.
+  /// Draws the world as it stands. False when nothing was drawn: there is no graphics device, or it looks as it did.
   bool Draw();
 
   /// The application's life. A platform takes no steps while paused.

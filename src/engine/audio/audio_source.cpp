@@ -3,7 +3,7 @@
 namespace engine {
 
 void AudioSource::Describe(Type<AudioSource>& type) {
-  type.Field("clip", &AudioSource::clip).Shorthand("clip").Field("playOnEnabled", &AudioSource::playOnEnabled);
+  type.Field("clip", &AudioSource::clip).Shorthand("clip").Field("playOnEnable", &AudioSource::playOnEnable);
   type.Field("volume", &AudioSource::SetVolume).Field("loop", &AudioSource::SetLoop);
   type.Field("pitch", &AudioSource::SetPitch).Field("mute", &AudioSource::SetMute);
   type.Handler("Play", &AudioSource::Play).Handler("PlayDelayed", &AudioSource::PlayDelayed);
@@ -13,7 +13,7 @@ void AudioSource::Describe(Type<AudioSource>& type) {
 REGISTER_COMPONENT(AudioSource);
 
 void AudioSource::OnEnabled() {
-  if (playOnEnabled) Play();
+  if (playOnEnable) Play();
 }
 
 void AudioSource::PlayDelayed(float seconds) {

@@ -14,7 +14,7 @@ class AudioSource : public Component {
 
   /// What the next `Play` plays.
   AudioClip clip;
-  bool playOnEnabled = false;
+  bool playOnEnable = false;
 
   /// From the start. Does nothing while the source is not running.
   void Play() { PlayDelayed(0); }

@@ -74,7 +74,9 @@ Drawing::Drawing(const std::string& path) {
       pages.push_back(std::make_unique<Texture>(std::string(in.Word("\n"))));
     } else if (word == "part") {
       parts.push_back(ReadPart(in));
-      in.Expect(parts.back().parent + 1 < std::ssize(parts));
+      // A parent is written before its children; -1 is none.
+      const int parent = parts.back().parent;
+      in.Expect(parent >= -1 && parent < std::ssize(parts) - 1);
     } else if (word == "hit" && !parts.empty()) {
       parts.back().hitBox = in.Corners();
     } else {

@@ -78,10 +78,7 @@ void Input::Release() {
 }
 
 void Input::Send(void (Behaviour::*hook)()) {
-  for (size_t i = 0; holder && i < holder->Components().size(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(holder->Components()[i].get());
-    if (behaviour && behaviour->IsRunning()) Guarded([&] { (behaviour->*hook)(); });
-  }
+  if (holder) holder->ForEachRunning<Behaviour>([&](Behaviour& behaviour) { (behaviour.*hook)(); });
 }
 
 }  // namespace engine

@@ -69,7 +69,6 @@ void Body::Push() {
   simulated->SetAngularVelocity(freezeRotation ? 0 : glm::radians(angularVelocity));
   simulated->SetGravityScale(gravityScale);
   simulated->SetLinearDamping(drag);
-  simulated->ApplyForceToCenter(ToSimulation(std::exchange(force, Vec2(0))), true);
   if (b2Fixture* fixture = simulated->GetFixtureList()) {
     const Ref<Collider> collider = node->Get<Collider>();
     fixture->SetSensor(collider->isTrigger || !collider->IsEnabled());

@@ -15,9 +15,6 @@ class Body : public Component {
  public:
   static void Describe(Type<Body>& type);
 
-  /// For the next fixed step.
-  void AddForce(Vec2 push) { force += push; }
-
   BodyType bodyType = BodyType::Dynamic;
   Vec2 velocity{0};
   /// Degrees a second.
@@ -40,7 +37,6 @@ class Body : public Component {
   void Pull();
 
   b2Body* simulated = nullptr;
-  Vec2 force{0};
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class Collider : public Component {
  public:
   static void Describe(Type<Collider>& type);
 
-  /// These answer whether or not it is enabled. Points and bounds are in the world.
+  /// These answer whether or not it is enabled. Apart from `LocalShape`, points and bounds are in the world.
   Shape LocalShape() const;
   Shape WorldShape() const;
   Box Bounds() const { return WorldShape().Bounds(); }

@@ -32,10 +32,8 @@ std::vector<Ref<Collider>> Select(std::string_view tag, Test test) {
 }
 
 void Tell(const Ref<Collider>& told, const Ref<Collider>& other, void (Behaviour::*hook)(Collider&)) {
-  for (size_t i = 0; told && other.Stored() && i < told->node->Components().size(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(told->node->Components()[i].get());
-    if (behaviour && behaviour->IsRunning()) Guarded([&] { (behaviour->*hook)(*other); });
-  }
+  if (!told || !other.Stored()) return;
+  told->node->ForEachRunning<Behaviour>([&](Behaviour& behaviour) { (behaviour.*hook)(*other); });
 }
 
 }  // namespace

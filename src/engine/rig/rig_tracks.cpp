@@ -105,6 +105,7 @@ Routine Rig::Run() {
 void Rig::AdvanceTrack(int number, float seconds) {
   Track& track = tracks[number];
   if (track.empty()) return;
+  // A listener may give the rig another figure while this track's animation is still being read.
   const auto heldFigure = figure;
   const Entry current = track.front();
   Playback& playback = *current.playback;

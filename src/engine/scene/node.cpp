@@ -54,13 +54,6 @@ int Node::SiblingIndex() const {
   return static_cast<int>(std::ranges::find(Siblings(), this, &Ref<Node>::Get) - Siblings().begin());
 }
 
-void Node::SetSiblingIndex(int index) {
-  if (!IsAlive()) return;
-  auto& siblings = Siblings();
-  std::erase(siblings, Ref(this));
-  siblings.emplace(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 void Node::SetActive(bool isActive) {
   if (std::exchange(active, isActive) != isActive) RefreshActive();
 }

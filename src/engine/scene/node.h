@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -48,8 +49,6 @@ class Node final : public Object {
   /// Becomes the last child, and stays where it is in the world unless told otherwise.
   void SetParent(Ref<Node> newParent, bool keepWorldPose = true);
   int SiblingIndex() const;
-  /// Clamped, so a large index brings it to the front.
-  void SetSiblingIndex(int index);
 
   /// Its own switch, and whether all of its ancestors' are on as well.
   bool IsActive() const { return active; }
@@ -128,6 +127,16 @@ class Node final : public Object {
   Ref<T> GetInChildren() const {
     const auto all = GetAllInChildren<T>();
     return all.empty() ? Ref<T>() : all.front();
+  }
+
+  /// Calls `call(component)` for each running component that is a `T`, by index, because a call may add components.
+  /// An exception ends one call and is logged.
+  template <class T, class Call>
+  void ForEachRunning(Call call) const {
+    for (size_t i = 0; IsAlive() && i < components.size(); ++i) {
+      Component& component = *components[i];
+      if (T* match = component.IsRunning() ? dynamic_cast<T*>(&component) : nullptr) Guarded([&] { call(*match); });
+    }
   }
 
   /// Adds a component with its defaults, injected and, on an active object, created and enabled.

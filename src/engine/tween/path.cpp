@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Track::Track(Vec3 start, std::vector<Vec3> points, PathType type) {
+Polyline::Polyline(Vec3 start, std::vector<Vec3> points, PathType type) {
   Add(start);
   if (type == PathType::Linear) {
     for (const Vec3 point : points) Add(point);
@@ -23,12 +23,12 @@ Track::Track(Vec3 start, std::vector<Vec3> points, PathType type) {
   }
 }
 
-void Track::Add(Vec3 point) {
+void Polyline::Add(Vec3 point) {
   distances.push_back(corners.empty() ? 0 : distances.back() + glm::distance(corners.back(), point));
   corners.push_back(point);
 }
 
-void Track::AddBezier(Vec3 handleOut, Vec3 handleIn, Vec3 end) {
+void Polyline::AddBezier(Vec3 handleOut, Vec3 handleIn, Vec3 end) {
   constexpr int kPieces = 24;
   const Vec3 start = corners.back();
   for (int piece = 1; piece <= kPieces; ++piece) {
@@ -37,7 +37,7 @@ void Track::AddBezier(Vec3 handleOut, Vec3 handleIn, Vec3 end) {
   }
 }
 
-Vec3 Track::At(float share) const {
+Vec3 Polyline::At(float share) const {
   const float distance = std::max(share, 0.0f) * distances.back();
   const auto i = static_cast<size_t>(std::ranges::upper_bound(distances, distance) - distances.begin());
   if (i == corners.size()) return corners.back();

@@ -12,10 +12,10 @@ enum class PathType { Linear, CatmullRom, Bezier };
 ENUM_NAMES(PathType, Linear, CatmullRom, Bezier)
 
 /// A path cut into short straight pieces, so that it can be walked at an even speed.
-class Track {
+class Polyline {
  public:
-  Track() = default;
-  Track(Vec3 start, std::vector<Vec3> points, PathType type);
+  Polyline() = default;
+  Polyline(Vec3 start, std::vector<Vec3> points, PathType type);
 
   /// The point at that share of the length.
   Vec3 At(float share) const;

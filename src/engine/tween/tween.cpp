@@ -77,10 +77,10 @@ Tween Punching(Property property, Vec3 punch, float seconds, int vibrato, float 
 }
 
 Tween Following(Property property, std::vector<Vec3> points, float seconds, PathType type) {
-  const auto track = std::make_shared<Track>();
+  const auto line = std::make_shared<Polyline>();
   return Tweens::Start(
-      property.node, seconds, [=] { *track = Track(property.Get(), points, type); },
-      [=](float t) { property.Set(track->At(t)); });
+      property.node, seconds, [=] { *line = Polyline(property.Get(), points, type); },
+      [=](float t) { property.Set(line->At(t)); });
 }
 
 }  // namespace

@@ -17,13 +17,10 @@ constexpr double kRestTime = 0.08;
 Vec2 ScreenToWorld(Vec2 point) { return ScreenToView(Camera::ViewOf(Camera::Interface()), point); }
 
 template <class Handler>
-Handler* AsRunning(Component& component) {
-  return component.IsRunning() ? dynamic_cast<Handler*>(&component) : nullptr;
-}
-
-template <class Handler>
 bool Has(const Node& node) {
-  return std::ranges::any_of(node.Components(), [](const auto& component) { return AsRunning<Handler>(*component); });
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    return component->IsRunning() && dynamic_cast<const Handler*>(component.get());
+  });
 }
 
 template <class Handler>
@@ -34,10 +31,7 @@ Ref<Node> NearestWith(Ref<Node> node) {
 
 template <class Handler>
 void Send(Ref<Node> node, void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) {
-  // By index, because a handler may add components.
-  for (size_t i = 0; node && i < node->Components().size(); ++i) {
-    if (Handler* handler = AsRunning<Handler>(*node->Components()[i])) Guarded([&] { (handler->*hook)(event); });
-  }
+  if (node) node->ForEachRunning<Handler>([&](Handler& handler) { (handler.*hook)(event); });
 }
 
 bool TakesPress(const Node& node, Vec2 worldPoint) {

@@ -14,8 +14,8 @@ namespace engine {
 ///     Rect: {anchor: fill_bottom, height: 330, margin: [20, 0]}
 ///
 /// `anchor`  center, top, bottom, left, right, top_left, top_right, bottom_left, bottom_right; stretching: fill,
-/// fill_x,
-///           fill_y, and along one edge fill_top, fill_bottom, fill_left, fill_right; or `[x, y]`, `[x0, y0, x1, y1]`
+///           fill_x, fill_y, and along one edge fill_top, fill_bottom, fill_left, fill_right; or `[x, y]`,
+///           `[x0, y0, x1, y1]`
 /// `pivot`   a name or `[x, y]`; by default the middle, and for fill_top and the like that edge
 /// `at`      from the anchor to the pivot, y up; by default the object's own `at`
 /// `size`    or `width` and `height`; by default that of the drawing's mark, or of the `Image`

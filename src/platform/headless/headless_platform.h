@@ -28,7 +28,8 @@ class HeadlessPlatform : engine::ContentFiles, engine::Workers, engine::Calendar
   engine::Pixels Photograph();
   void Shot(const std::filesystem::path& file);
 
-  /// Adds a file to the content, or hides one. For a scene or texts file, name its top-level keys with `indexLines`.
+  /// Adds a file to the content, or takes the place of one. For a scene or texts file, name its top-level keys with
+  /// `indexLines`.
   std::map<std::string, std::string> extraFiles;
   std::string indexLines;
 
