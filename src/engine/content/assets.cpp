@@ -12,8 +12,7 @@ namespace {
 constexpr int kSlicesPerFrame = 4;
 
 /// Starts decoding every page on the workers as soon as the template is known, rather than a frame later, when the
-/// main thread hears of it: for the first scene that frame comes only once the window is open. A page that fails here
-/// is decoded again by the load, which then reports the error.
+/// main thread hears of it. A page that fails here is decoded again by the load, which then reports the error.
 void DecodeAhead(const Blueprint& blueprint, Workers& workers) {
   for (const std::shared_ptr<const Drawing>& drawing : blueprint.preloads.drawings) {
     for (const auto& page : drawing->pages) {

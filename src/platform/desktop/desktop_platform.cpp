@@ -36,17 +36,12 @@ std::filesystem::path ContentFolder() {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(const CommandLine& commandLine, std::string title)
+DesktopPlatform::DesktopPlatform(const CommandLine& commandLine, const std::string& title)
     : settings(ReadSettings(commandLine.settingsFile)),
       content(ContentFolder()),
       storage(commandLine.dataDir.empty() ? UserDataFolder() : commandLine.dataDir),
       log(commandLine.dataDir.empty() ? UserLogFolder() : commandLine.dataDir),
-      title(std::move(title)),
-      video(std::make_unique<GlWindow::Video>(nullptr)) {}
-
-void DesktopPlatform::OpenWindow() {
-  window.emplace(GlWindow::OnDesktop(std::move(video), title));
-  graphics.Open();
+      window(GlWindow::OnDesktop(title)) {
   Log::Info("Drawing with {} on {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
             SDL_GetCurrentVideoDriver());
 }
@@ -65,7 +60,6 @@ Platform DesktopPlatform::Ports() {
 }
 
 void DesktopPlatform::Run(Engine& engine) {
-  OpenWindow();
   const Clock::time_point start = Clock::now();
   Clock::time_point lastStep = start, due = start;
   while (true) {
@@ -92,17 +86,17 @@ void DesktopPlatform::Run(Engine& engine) {
 void DesktopPlatform::TakeEvents(Engine& engine) {
   audio.LogOutcome();
   SDL_PumpEvents();
-  Screen::Resize(window->SizeInPixels());
+  Screen::Resize(window.SizeInPixels());
   for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, engine);
 }
 
 void DesktopPlatform::Show(Engine& engine) {
   if (!engine.Draw()) return;
-  window->Present();
+  window.Present();
   if (hasShownPicture || Compositor::DrawCalls() == 0) return;
   hasShownPicture = true;
   Log::Info("{}", kFirstPictureLine);
-  Guarded([&] { SetWindowIcon(window->Handle()); });
+  Guarded([&] { SetWindowIcon(window.Handle()); });
 }
 
 }  // namespace platform

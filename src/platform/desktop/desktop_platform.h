@@ -9,7 +9,7 @@
 #include "platform/desktop/log_file.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/thread_pool.h"
-#include "platform/desktop/window_graphics.h"
+#include "platform/gl/gl_graphics.h"
 #include "platform/gl/gl_window.h"
 
 namespace platform {
@@ -21,17 +21,15 @@ class DesktopPlatform {
   /// Logged once, when the window first shows more than its background.
   static constexpr std::string_view kFirstPictureLine = "The first picture is up";
 
-  DesktopPlatform(const CommandLine& commandLine, std::string title);
+  DesktopPlatform(const CommandLine& commandLine, const std::string& title);
 
   engine::Platform Ports();
   const std::filesystem::path& LogFolder() const { return log.Folder(); }
 
-  /// Opens the window, and runs frames until it is closed or the game asks to quit; then ends the game in good order.
-  /// The game's first scene should be on its way before, since its pages are decoded while the window opens.
+  /// Runs frames until the window is closed or the game asks to quit, and then ends the game in good order.
   void Run(engine::Engine& engine);
 
  private:
-  void OpenWindow();
   void TakeEvents(engine::Engine& engine);
   void Show(engine::Engine& engine);
 
@@ -40,11 +38,8 @@ class DesktopPlatform {
   /// Before the log, so that a second copy of the game leaves the first one's log alone.
   FolderStorage storage;
   LogFile log;
-  std::string title;
-  /// Before the sound, which would otherwise start SDL on a thread of its own.
-  std::unique_ptr<GlWindow::Video> video;
-  std::optional<GlWindow> window;
-  WindowGraphics graphics;
+  GlWindow window;
+  GlGraphics graphics;
   SdlAudio audio;
   CurlHttp http;
   DesktopSystem system;

@@ -21,11 +21,6 @@ bool FellBackOnNoDisplay() {
   return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked);
 }
 
-void StopVideo() {
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (SDL_WasInit(0) == 0) SDL_Quit();
-}
-
 }  // namespace
 
 GlWindow::Video::Video(const char* driver) {
@@ -37,15 +32,17 @@ GlWindow::Video::Video(const char* driver) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw engine::Error(fmt::format("{} ({})", kNoDisplay, SDL_GetError()));
-  if (!driver && FellBackOnNoDisplay()) {
-    StopVideo();
-    throw engine::Error(kNoDisplay);
-  }
 }
 
-GlWindow::Video::~Video() { StopVideo(); }
+GlWindow::Video::~Video() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(0) == 0) SDL_Quit();
+}
 
-GlWindow GlWindow::OnDesktop(std::unique_ptr<Video> video, const std::string& title) {
+GlWindow GlWindow::OnDesktop(const std::string& title) {
+  auto video = std::make_unique<Video>(nullptr);
+  engine::Require(!FellBackOnNoDisplay(), kNoDisplay);
+
   SDL_Rect desktop{};
   int height = kPreferredHeight;
   if (SDL_GetDisplayUsableBounds(0, &desktop) == 0) {

@@ -12,19 +12,8 @@ namespace platform {
 /// A window with a current OpenGL ES 3 context. What keeps it from opening is thrown as a sentence for the player.
 class GlWindow {
  public:
-  /// Keeps SDL's video running. It comes before any other part of SDL, and before the window, which takes most of a
-  /// start's time to load the graphics driver.
-  class Video {
-   public:
-    /// Null for the desktop's own. Throws when that falls back on a display that shows nothing.
-    explicit Video(const char* driver);
-    ~Video();
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-  };
-
   /// Resizable, in the game's shape, and as high as fits the desktop up to `kPreferredHeight`.
-  static GlWindow OnDesktop(std::unique_ptr<Video> video, const std::string& title);
+  static GlWindow OnDesktop(const std::string& title);
   /// Seen by nobody, and needing no display.
   static GlWindow Offscreen();
 
@@ -35,6 +24,12 @@ class GlWindow {
   void Present() { SDL_GL_SwapWindow(window.get()); }
 
  private:
+  /// Keeps SDL's video running.
+  struct Video {
+    explicit Video(const char* driver);
+    ~Video();
+  };
+
   GlWindow(std::unique_ptr<Video> video, const std::string& title, int width, int height, Uint32 flags);
 
   std::unique_ptr<Video> video;
