@@ -32,6 +32,8 @@ struct Share {
 
 Share& TheShare() {
   static Share share;
+  // Frames count from 0 again in another engine.
+  if (Time::Frame() < share.frame) share = {};
   if (std::exchange(share.frame, Time::Frame()) != Time::Frame()) {
     share.left = share.frame <= share.lastGivenWay ? 0 : Texture::kPixelsPerFrame;
   }

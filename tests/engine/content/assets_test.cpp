@@ -3,7 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/draw/frame.h"
-#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/texture.h"
 #include "support/stage.h"
 
 namespace test {
@@ -53,7 +53,10 @@ Shelf:
 
 class Loads : public Stage {
  protected:
-  Loads() {
+  Loads() { StartWithGraphics(); }
+  ~Loads() override { engine.reset(); }
+
+  void StartWithGraphics() {
     Platform ports = machine.Ports();
     ports.graphics = &graphics;
     engine.reset();
@@ -62,7 +65,6 @@ class Loads : public Stage {
     machine.extraFiles[path] = kShelf;
     Content::Get().Add(ContentKind::Object, {"Shelf", path});
   }
-  ~Loads() override { engine.reset(); }
 
   /// Steps until the load is done, and gives the frames that it took.
   int StepUntilDone(const AssetLoad& load) {
@@ -119,6 +121,14 @@ TEST_F(Loads, ALoadReleasedHalfWayLeavesNothingBehind) {
   Step(3);
   EXPECT_EQ(graphics.made.size(), 1u) << "The drawer's page must not go up for nobody";
   EXPECT_EQ(graphics.Alive(), 0);
+}
+
+TEST_F(Loads, AnotherEngineIsNotHeldUpByTheFramesOfTheLast) {
+  Step(20);
+  Texture::GiveWay();
+  StartWithGraphics();
+  const AssetLoad load = Assets::Load("Shelf");
+  EXPECT_LT(StepUntilDone(load), 5);
 }
 
 }  // namespace
