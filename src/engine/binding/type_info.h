@@ -23,6 +23,10 @@ class Node;
 struct Preloads {
   std::set<std::shared_ptr<const Drawing>> drawings;
   std::set<std::shared_ptr<const void>> others;
+  /// Filled when the template is expanded: `drawings` in the order of the objects that first use them, and those that
+  /// objects active from the start use. The load is done when the latter are on the graphics device.
+  std::vector<std::shared_ptr<const Drawing>> inOrder;
+  std::set<std::shared_ptr<const Drawing>> shownAtOnce;
 };
 
 /// A class's binding table with the class itself erased. `Type<T>` fills it; the loader reads it.

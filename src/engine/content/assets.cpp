@@ -8,13 +8,17 @@
 namespace engine {
 namespace {
 
-/// Of textures on their way to the graphics device; each takes about a millisecond.
-constexpr int kSlicesPerFrame = 4;
+/// Those that it shows at once first, and each group in the order of the objects that first use them.
+std::vector<std::shared_ptr<const Drawing>> InOrderOfNeed(const Preloads& preloads) {
+  std::vector<std::shared_ptr<const Drawing>> drawings = preloads.inOrder;
+  std::ranges::stable_partition(drawings, [&](const auto& drawing) { return preloads.shownAtOnce.contains(drawing); });
+  return drawings;
+}
 
 /// Starts decoding every page on the workers as soon as the template is known, rather than a frame later, when the
 /// main thread hears of it. A page that fails here is decoded again by the load, which then reports the error.
 void DecodeAhead(const Blueprint& blueprint, Workers& workers) {
-  for (const std::shared_ptr<const Drawing>& drawing : blueprint.preloads.drawings) {
+  for (const std::shared_ptr<const Drawing>& drawing : InOrderOfNeed(blueprint.preloads)) {
     for (const auto& page : drawing->pages) {
       workers.Run([drawing, page = page.get()] {
         try {
@@ -31,10 +35,14 @@ void DecodeAhead(const Blueprint& blueprint, Workers& workers) {
 /// Hosts the routine that loads, so that dropping the last `AssetLoad` gives up.
 struct AssetLoad::State : Object {
   Routine Load(std::string key, bool isMissing);
+  Routine Prepare(Template source);
   /// Keeps the first error of any.
   Signal RunOnWorker(std::function<void()> work, float progressGained);
-  /// Each is uploaded as soon as it is decoded, while the workers go on with the next ones.
-  Routine LoadPages(std::shared_ptr<const Blueprint> blueprint);
+  /// Each goes up as soon as it is decoded, within the frames' shares, while the workers go on with the next ones.
+  /// Those that the template shows at once go first; the load is done when they are up and every page is decoded,
+  /// and the others follow while it is held.
+  Routine LoadPages(Template expanded);
+  void Finish(const Template& expanded);
 
   Template result;
   std::string error;
@@ -52,26 +60,42 @@ Signal AssetLoad::State::RunOnWorker(std::function<void()> work, float progressG
   return finished;
 }
 
-Routine AssetLoad::State::LoadPages(std::shared_ptr<const Blueprint> blueprint) {
+Routine AssetLoad::State::LoadPages(Template expanded) {
+  const Preloads& preloads = expanded.blueprint->preloads;
   size_t count = 0;
-  for (const auto& drawing : blueprint->preloads.drawings) count += drawing->pages.size();
+  for (const auto& drawing : preloads.inOrder) count += drawing->pages.size();
 
-  std::vector<std::pair<const Texture*, Signal>> pages;
-  for (const auto& drawing : blueprint->preloads.drawings) {
+  struct Page {
+    const Texture* texture;
+    Signal decoded;
+    bool isShownAtOnce;
+  };
+  std::vector<Page> pages;
+  for (const auto& drawing : InOrderOfNeed(preloads)) {
     for (const auto& page : drawing->pages) {
       const auto decode = [drawing, page = page.get()] { page->Decode(); };
-      pages.emplace_back(page.get(), RunOnWorker(decode, 0.7f / static_cast<float>(count)));
+      const float share = 0.7f / static_cast<float>(count);
+      pages.push_back({page.get(), RunOnWorker(decode, share), preloads.shownAtOnce.contains(drawing)});
     }
   }
 
-  int slices = 0;
-  for (const auto& [page, decoded] : pages) {
-    if (!decoded.IsRaised()) co_await decoded;
-    for (bool isUp = false; !isUp && error.empty();) {
-      isUp = page->UploadSome();
-      if (++slices % kSlicesPerFrame == 0) co_await NextFrame();
-    }
+  // The others wait for the frame after the one in which it is done, which is left to whoever builds from it.
+  const auto isUp = [this](const Page& page) {
+    return (done || page.isShownAtOnce) && page.decoded.IsRaised() && page.texture->UploadSome();
+  };
+  const auto isWanted = [](const Page& page) { return page.isShownAtOnce || !page.decoded.IsRaised(); };
+  while (error.empty()) {
+    std::erase_if(pages, isUp);
+    if (!done && std::ranges::none_of(pages, isWanted)) Finish(expanded);
+    if (pages.empty()) break;
+    co_await NextFrame();
   }
+}
+
+void AssetLoad::State::Finish(const Template& expanded) {
+  if (error.empty()) result = expanded;
+  progress = 1;
+  done = true;
 }
 
 Routine AssetLoad::State::Load(std::string key, bool isMissing) {
@@ -83,11 +107,14 @@ Routine AssetLoad::State::Load(std::string key, bool isMissing) {
     if (decoders) DecodeAhead(*expanded->blueprint, *decoders);
   };
   co_await RunOnWorker(expand, 0.2f);
-  if (*expanded && Engine::GetPlatform().graphics) co_await LoadPages(expanded->blueprint);
+  if (*expanded && Engine::GetPlatform().graphics) co_await LoadPages(*expanded);
+  if (!done) Finish(*expanded);
+}
 
-  if (error.empty()) result = *expanded;
-  progress = 1;
-  done = true;
+Routine AssetLoad::State::Prepare(Template source) {
+  co_await NextFrame();
+  if (source && Engine::GetPlatform().graphics) co_await LoadPages(source);
+  if (!done) Finish(source);
 }
 
 bool AssetLoad::IsDone() const { return !state || state->done; }
@@ -107,6 +134,12 @@ const Template& AssetLoad::Result() const {
 AssetLoad Assets::Load(const std::string& key) {
   const auto state = std::make_shared<AssetLoad::State>();
   state->StartRoutine(state->Load(key, std::ranges::count(Get().faults.missing, key) > 0));
+  return AssetLoad(state);
+}
+
+AssetLoad Assets::Prepare(const Template& source) {
+  const auto state = std::make_shared<AssetLoad::State>();
+  state->StartRoutine(state->Prepare(source));
   return AssetLoad(state);
 }
 

@@ -12,6 +12,9 @@ namespace engine {
 
 /// A template on its way from the disk, with its pictures. Copies share the load; what it loaded is released when the
 /// last copy and the last instance are gone. `co_await` waits until it is done, which is never in the same frame.
+///
+/// It is done when every picture is decoded and those of the objects active from the start are on the graphics
+/// device. The others follow in later frames while a copy is held; one drawn before then goes up at once.
 class AssetLoad {
  public:
   struct State;
@@ -40,6 +43,8 @@ class Assets : public Module<Assets> {
  public:
   /// Reads and decodes off the main thread.
   static AssetLoad Load(const std::string& key);
+  /// The same for a template that is expanded already, such as a field's: only its pictures are decoded.
+  static AssetLoad Prepare(const Template& source);
 
   /// Answers in a later frame with the bytes still to be downloaded, which is 0 for everything that ships with the game
   /// and nothing for an unknown key.

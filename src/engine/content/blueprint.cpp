@@ -157,27 +157,36 @@ void FindSheets(const Data& data, Preloads& preloads) {
   }
 }
 
-void Settle(Blueprint& object, const Blueprint* parent, Preloads& preloads) {
-  if (object.art) preloads.drawings.insert(object.art);
+/// `isShown` when the parent and all above it are active from the start.
+void Settle(Blueprint& object, const Blueprint* parent, bool isShown, Preloads& preloads) {
+  Preloads own;
+  if (object.art) own.drawings.insert(object.art);
   if (parent) {
     if (!object.art) object.art = parent->art;
     object.layer = parent->layer;
     object.order = parent->order;
   }
-  FindSheets(object.settings, preloads);
+  FindSheets(object.settings, own);
   ReadSettings(object);
+  // The top object is shown when it is made, whatever it says.
+  isShown = isShown && (object.active || !parent);
 
   for (Blueprint::Part& part : object.components) {
     if (const Data* enabled = part.fields.Find("enabled")) {
       part.enabled = enabled->AsBool();
       part.fields = Merge(part.fields, Single(Data::Scalar("enabled", part.fields), {}));
     }
-    FindSheets(part.fields, preloads);
+    FindSheets(part.fields, own);
     for (const TypeInfo* table = part.type; table; table = table->base) {
-      if (table->preload) table->preload(part.fields, preloads);
+      if (table->preload) table->preload(part.fields, own);
     }
   }
-  for (const Link& child : object.children) Settle(*child, &object, preloads);
+  for (const auto& drawing : own.drawings) {
+    if (preloads.drawings.insert(drawing).second) preloads.inOrder.push_back(drawing);
+    if (isShown) preloads.shownAtOnce.insert(drawing);
+  }
+  preloads.others.merge(own.others);
+  for (const Link& child : object.children) Settle(*child, &object, isShown, preloads);
 }
 
 }  // namespace
@@ -185,7 +194,7 @@ void Settle(Blueprint& object, const Blueprint* parent, Preloads& preloads) {
 std::shared_ptr<Blueprint> Expand(const std::string& name, const Data& description) {
   const Link top = std::make_shared<Blueprint>(name, description);
   Apply(*top, FillIn(description, name, {}, description), {}, false, 0);
-  Settle(*top, nullptr, top->preloads);
+  Settle(*top, nullptr, true, top->preloads);
   return top;
 }
 

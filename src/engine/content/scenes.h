@@ -11,7 +11,8 @@ namespace engine {
 /// services before anything in it is injected.
 class Scenes : public Module<Scenes> {
  public:
-  /// The change happens at the end of the frame in which the load is done. A failure is logged and keeps the old scene.
+  /// The change happens at the end of the frame after the one in which the load is done. A failure is logged and keeps
+  /// the old scene.
   static AssetLoad Load(const std::string& name);
   static AssetLoad Load(int index);
   /// The scenes that have an index, in its order.
@@ -30,6 +31,10 @@ class Scenes : public Module<Scenes> {
   std::string current;
   std::string pendingName;
   AssetLoad pending;
+  /// The current scene's, whose pages for what it shows later may still be on their way.
+  AssetLoad shown;
+  /// The load is done, and the change waits for the next frame.
+  bool isDue = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 #include "engine/app/engine.h"
 #include "engine/app/jobs.h"
@@ -14,12 +15,33 @@ namespace {
 
 /// A desktop window shows a drawing at well under half its size, where thin lines would shimmer without these.
 constexpr size_t kLevels = 3;
-/// About a millisecond of copying.
-constexpr int kSlicePixels = 1 << 19;
 /// Seconds. What is enlarged only in passing, as in a transition, is not worth four times the memory.
 constexpr double kPassingZoom = 2;
+constexpr int64_t kEverything = std::numeric_limits<int64_t>::max();
+/// Than making a texture of the same size, with a software driver.
+constexpr int64_t kCheaperToWrite = 8;
 
 Graphics* Device() { return Engine::GetPlatform().graphics; }
+
+/// Main thread only.
+struct Share {
+  int64_t frame = -1;
+  int64_t left = 0;
+  int64_t lastGivenWay = -1;
+};
+
+Share& TheShare() {
+  static Share share;
+  // Frames count from 0 again in another engine.
+  if (Time::Frame() < share.frame) share = {};
+  if (std::exchange(share.frame, Time::Frame()) != Time::Frame()) {
+    share.left = share.frame <= share.lastGivenWay ? 0 : Texture::kPixelsPerFrame;
+  }
+  return share;
+}
+
+/// What is left of `kPixelsPerFrame` in the present frame.
+int64_t& ShareLeft() { return TheShare().left; }
 
 std::optional<std::string> ReadHalfSizeCopy(const std::string& path) {
   return Engine::GetPlatform().content->Read(path.substr(0, path.rfind('.')) + ".half.webp");
@@ -35,7 +57,7 @@ void Texture::Decode() const {
 
 bool Texture::UploadSome() const {
   const std::lock_guard lock(mutex);
-  if (stage == Stage::Decoded) UploadSlice(*Device());
+  while (stage == Stage::Decoded && UploadWithinShare(*Device())) continue;
   return stage != Stage::Decoded;
 }
 
@@ -46,7 +68,8 @@ const DeviceTexture* Texture::Resident(Graphics& graphics) const {
     // A graphics device that is not the engine's only takes photographs, and would never get the full page.
     Guarded([&] { ReadPixels(Device() && Compositor::IsWindowSmall()); });
   }
-  while (stage == Stage::Decoded) UploadSlice(graphics);
+  // What must be drawn now does not wait, but the pages on their way give way to it.
+  if (stage == Stage::Decoded) Upload(graphics, kEverything);
   return device.get();
 }
 
@@ -70,12 +93,18 @@ void Texture::Sharpen() const {
   const std::shared_ptr<Texture> full = sharper;
   const std::unique_lock notBeingRead(full->mutex, std::try_to_lock);
   if (!notBeingRead || full->stage != Stage::Decoded) return;
-  full->UploadSlice(*Device());
+  full->UploadWithinShare(*Device());
   if (full->stage != Stage::Resident) return;
   device = full->device;
   revision = NextRevision();
   isHalfSize = false;
   sharper.reset();
+}
+
+void Texture::GiveWay() {
+  Share& share = TheShare();
+  share.left = 0;
+  share.lastGivenWay = Time::Frame() + 1;
 }
 
 uint64_t Texture::NextRevision() {
@@ -95,15 +124,36 @@ void Texture::ReadPixels(bool halfSuffices) const {
   stage = Stage::Decoded;
 }
 
-void Texture::UploadSlice(Graphics& graphics) const {
-  const int count = static_cast<int>(levels.size());
-  if (!device) device = graphics.CreateTexture({levels[0].width, levels[0].height, TextureShape::Format::Color, count});
+int64_t Texture::Area() const {
+  int64_t area = 0;
+  for (const Pixels& level : levels) area += static_cast<int64_t>(level.width) * level.height;
+  return area;
+}
 
-  for (int budget = kSlicePixels; budget > 0 && !levels.empty();) {
+bool Texture::UploadWithinShare(Graphics& graphics) const {
+  int64_t& left = ShareLeft();
+  const bool isCounted = &graphics == Device();
+  if (isCounted && left <= 0) return false;
+  // A texture is made whole, and a large one in a frame of its own.
+  const int64_t cost = device ? levels.back().width / kCheaperToWrite : Area();
+  if (isCounted && cost > left && left < Texture::kPixelsPerFrame) return false;
+  Upload(graphics, isCounted ? std::max(left, cost) : kEverything);
+  return true;
+}
+
+void Texture::Upload(Graphics& graphics, int64_t pixels) const {
+  int64_t spent = 0;
+  if (!device) {
+    spent = Area();
+    const int count = static_cast<int>(levels.size());
+    device = graphics.CreateTexture({levels[0].width, levels[0].height, TextureShape::Format::Color, count});
+  }
+  while (spent < pixels && !levels.empty()) {
     const Pixels& level = levels.back();
-    const int rows = std::min(budget / level.width + 1, level.height - uploadedRows);
+    const int64_t affordable = (pixels - spent) / level.width * kCheaperToWrite;
+    const int rows = static_cast<int>(std::clamp<int64_t>(affordable, 1, level.height - uploadedRows));
     device->WriteRows(static_cast<int>(levels.size()) - 1, uploadedRows, rows, level.Row(uploadedRows));
-    budget -= rows * level.width;
+    spent += (static_cast<int64_t>(rows) * level.width + kCheaperToWrite - 1) / kCheaperToWrite;
     uploadedRows += rows;
     if (uploadedRows == level.height) {
       levels.pop_back();
@@ -111,6 +161,7 @@ void Texture::UploadSlice(Graphics& graphics) const {
     }
   }
   if (levels.empty()) stage = Stage::Resident;
+  if (&graphics == Device()) ShareLeft() -= spent;
 }
 
 DynamicTexture::DynamicTexture(int width, int height)

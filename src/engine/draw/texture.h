@@ -24,11 +24,20 @@ class Texture {
   explicit Texture(std::string path) : path(std::move(path)) {}
   virtual ~Texture() = default;
 
+  /// Of the graphics device's work that the pages on their way may take in one frame, in pixels of new texture. Making
+  /// a texture costs its area on every level, which a software driver takes 2.5 ms a million pixels to clear; rows
+  /// cost an eighth of their area.
+  static constexpr int64_t kPixelsPerFrame = 3 << 20;
+
   /// Reads the pixels ahead of their first use, unless nothing is being drawn. Safe on a worker; throws for a missing
   /// or damaged file.
   void Decode() const;
-  /// Hands some of the decoded pixels to the graphics device, little enough for one frame; true when none are left.
+  /// Hands the decoded pixels to the graphics device as far as this frame's share of `kPixelsPerFrame` goes, which all
+  /// pages share; true when none are left. Main thread only.
   bool UploadSome() const;
+
+  /// Leaves the rest of this frame and the whole of the next to other work. Main thread only.
+  static void GiveWay();
 
   /// For drawing: does at once what is left of the two steps above. Null when that fails, which is logged once.
   virtual const DeviceTexture* Resident(Graphics& graphics) const;
@@ -51,7 +60,11 @@ class Texture {
   enum class Stage { Unread, Decoded, Resident, Broken };
 
   void ReadPixels(bool halfSuffices) const;
-  void UploadSlice(Graphics& graphics) const;
+  /// Within the frame's share, but never less than a row or the making of the texture. False when nothing was done.
+  bool UploadWithinShare(Graphics& graphics) const;
+  /// Makes the texture, then sends rows until that many pixels have gone. Every step is counted against the share.
+  void Upload(Graphics& graphics, int64_t pixels) const;
+  int64_t Area() const;
 
   mutable std::mutex mutex;
   mutable Stage stage = Stage::Unread;

@@ -30,6 +30,7 @@ UserConsentManager::UserConsentManager()
   Log::Info("[Orvel User Consent Manager] {}.{}{} version initialized!\nGDPR answer was received: {}.",
             ManagerVersion.major, ManagerVersion.minor, release ? "" : fmt::format("rc{}", ManagerVersion.build),
             _noAnsweredBefore ? "False" : "True");
+  _popupPictures = Assets::Prepare(_userConsentSettings->popup);
 }
 
 UserConsentManager::~UserConsentManager() = default;
@@ -37,10 +38,10 @@ UserConsentManager::~UserConsentManager() = default;
 void UserConsentManager::HandleGdpr(Action onConfirmed) {
   _hasUserConsent = Prefs::GetInt(PreferenceConsentKey) > 0;
   if (Prefs::HasKey(PreferenceConsentKey)) return onConfirmed();
-  ShowGdprScreen(std::move(onConfirmed), false);
+  StartRoutine(ShowGdprScreen(std::move(onConfirmed), false));
 }
 
-void UserConsentManager::ShowGdprWithoutConsent() { ShowGdprScreen({}, true); }
+void UserConsentManager::ShowGdprWithoutConsent() { StartRoutine(ShowGdprScreen({}, true)); }
 
 void UserConsentManager::ShowGdprWithoutConsentWithLanguage(const std::string& languageIso) {
   _userConsentLocalization->SetLanguage(languageIso);
@@ -59,7 +60,8 @@ void UserConsentManager::RemoveConsent() {
   _hasUserConsent = false;
 }
 
-void UserConsentManager::ShowGdprScreen(Action onConfirmed, bool ignoreConsent) {
+Routine UserConsentManager::ShowGdprScreen(Action onConfirmed, bool ignoreConsent) {
+  if (!_popupPictures.IsDone()) co_await _popupPictures;
   const UserConsentSettings& settings = *_userConsentSettings;
   const UserConsentLocalization& words = *_userConsentLocalization;
   const Ref<Node> popup = Instantiate(settings.popup);

@@ -31,7 +31,8 @@ class UserConsentManager : public Object {
   bool NoAnsweredBefore() const { return _noAnsweredBefore; }
 
  private:
-  void ShowGdprScreen(Action onConfirmed, bool ignoreConsent);
+  /// Once the window's pictures are ready, so that it does not hold up the frame that shows it.
+  Routine ShowGdprScreen(Action onConfirmed, bool ignoreConsent);
 
   static inline Ref<UserConsentManager> instance;
 
@@ -39,6 +40,7 @@ class UserConsentManager : public Object {
   std::unique_ptr<UserConsentLocalization> _userConsentLocalization;
   bool _hasUserConsent = false;
   bool _noAnsweredBefore = true;
+  AssetLoad _popupPictures;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <deque>
 #include <mutex>
 
 #include "engine/base/error.h"
@@ -12,11 +13,18 @@ namespace platform {
 
 using namespace engine;
 
-/// Textures that were dropped, on whatever thread, and wait to be deleted on the context's.
+/// Textures that were dropped, on whatever thread, and wait to be deleted on the context's, with their pixels.
 struct GlGraphics::Bin {
   std::mutex mutex;
-  std::vector<GLuint> textures;
+  std::deque<std::pair<GLuint, int64_t>> textures;
 };
+
+namespace {
+
+/// Of textures deleted at a time, which a software driver takes half a millisecond a million to give back.
+constexpr int64_t kPixelsDeletedAtOnce = 4 << 20;
+
+}  // namespace
 
 class GlGraphics::GlTexture : public DeviceTexture {
  public:
@@ -33,8 +41,12 @@ class GlGraphics::GlTexture : public DeviceTexture {
   }
 
   ~GlTexture() override {
+    int64_t pixels = 0;
+    for (int level = 0; level < shape.levels; ++level) {
+      pixels += int64_t{shape.width >> level} * (shape.height >> level);
+    }
     const std::lock_guard lock(bin->mutex);
-    bin->textures.push_back(id);
+    bin->textures.emplace_back(id, pixels);
   }
 
   void WriteRows(int level, int first, int count, const uint8_t* pixels) override {
@@ -130,9 +142,12 @@ std::shared_ptr<DeviceTexture> GlGraphics::CreateTexture(const TextureShape& sha
 }
 
 void GlGraphics::EmptyBin() {
+  // A released location would stall a frame, so its textures go over several.
   const std::lock_guard lock(bin->mutex);
-  glDeleteTextures(static_cast<GLsizei>(bin->textures.size()), bin->textures.data());
-  bin->textures.clear();
+  for (int64_t deleted = 0; deleted < kPixelsDeletedAtOnce && !bin->textures.empty(); bin->textures.pop_front()) {
+    glDeleteTextures(1, &bin->textures.front().first);
+    deleted += bin->textures.front().second;
+  }
 }
 
 void GlGraphics::Draw(const Frame& frame) {

@@ -12,8 +12,8 @@ void AdConsentForm::Describe(Type<AdConsentForm>& type) {
 }
 REGISTER_COMPONENT(AdConsentForm);
 
-Ref<AdConsentForm> AdConsentForm::Open(Action onAgree) {
-  const auto form = Instantiate(Template::Named("AdConsentForm"))->Get<AdConsentForm>();
+Ref<AdConsentForm> AdConsentForm::Open(const Template& source, Action onAgree) {
+  const auto form = Instantiate(source)->Get<AdConsentForm>();
   World::KeepAcrossScenes(form->node);
   form->onAgree = std::move(onAgree);
   return form;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/binding/type.h"
+#include "engine/content/instantiate.h"
 
 namespace platform {
 
@@ -9,8 +10,11 @@ class AdConsentForm : public engine::Component {
  public:
   static void Describe(engine::Type<AdConsentForm>& type);
 
-  /// Over everything. It destroys itself when the player has answered.
-  static engine::Ref<AdConsentForm> Open(engine::Action onAgree);
+  /// The template's name.
+  static constexpr const char* kKey = "AdConsentForm";
+
+  /// Over everything, from the loaded template. It destroys itself when the player has answered.
+  static engine::Ref<AdConsentForm> Open(const engine::Template& form, engine::Action onAgree);
 
  private:
   void Agree();

@@ -1,5 +1,6 @@
 #include "platform/services/consent/stand_in_ad_consent.h"
 
+#include "engine/content/assets.h"
 #include "engine/save/prefs.h"
 #include "platform/services/consent/ad_consent_form.h"
 
@@ -46,13 +47,16 @@ void StandInAdConsent::ShowPrivacyOptionsForm(Done done) {
 }
 
 Routine StandInAdConsent::Ask(Done done) {
+  const AssetLoad load = Assets::Load(AdConsentForm::kKey);
   co_await Delay();
   const auto answer = Setting<FormAnswer>("form");
   if (answer == FormAnswer::Fail) co_return done(ConsentError{3, "the consent form could not be loaded"});
 
   const Signal agreed;
   if (answer == FormAnswer::Ask) {
-    const auto form = AdConsentForm::Open(agreed);
+    if (!load.IsDone()) co_await load;
+    if (!load.Error().empty()) co_return done(ConsentError{3, "the consent form could not be loaded"});
+    const auto form = AdConsentForm::Open(load.Result(), agreed);
     co_await While([form] { return bool(form); });
   }
   Prefs::SetInt(kAnswerKey, answer == FormAnswer::Agree || agreed.IsRaised());
