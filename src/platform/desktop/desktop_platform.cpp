@@ -91,7 +91,11 @@ void DesktopPlatform::TakeEvents(Engine& engine) {
 }
 
 void DesktopPlatform::Show(Engine& engine) {
-  if (!engine.Draw()) return;
+  if (!engine.Draw()) {
+    // Waiting for the first picture, the driver can get ready for it.
+    if (!hasShownPicture) graphics.WarmUp();
+    return;
+  }
   window.Present();
   if (hasShownPicture || Compositor::DrawCalls() == 0) return;
   hasShownPicture = true;

@@ -219,14 +219,32 @@ void GlGraphics::BindTextures(const Batch& batch) {
 const GlGraphics::Program& GlGraphics::ProgramFor(const Batch& batch) {
   const bool isSolid = batch.textureCount == 1 && !batch.textures[0];
   const int samplers = isSolid ? 0 : static_cast<int>(std::bit_ceil(static_cast<unsigned>(batch.textureCount)));
-  const ProgramKey key{batch.effect.shader, samplers, batch.stencil.use == Stencil::Use::Mark};
+  return ProgramFor({batch.effect.shader, samplers, batch.stencil.use == Stencil::Use::Mark});
+}
+
+const GlGraphics::Program& GlGraphics::ProgramFor(const ProgramKey& key) {
   if (const auto known = programs.find(key); known != programs.end()) return known->second;
 
   const GLuint id = BuildProgram(VertexSource(key), FragmentSource(key));
   const auto uniform = [&](const char* name) { return glGetUniformLocation(id, name); };
   glUseProgram(id);
-  for (int unit = 0; unit < samplers; ++unit) glUniform1i(uniform(fmt::format("pages[{}]", unit).c_str()), unit);
+  for (int unit = 0; unit < key.samplers; ++unit) glUniform1i(uniform(fmt::format("pages[{}]", unit).c_str()), unit);
   return programs[key] = {id, uniform("pixelSize"), uniform("toBounds"), uniform("uvBox"), uniform("values")};
+}
+
+void GlGraphics::WarmUp() {
+  if (std::exchange(isWarm, true)) return;
+  // A triangle with no area: nothing changes on the screen, but the driver prepares everything that drawing takes.
+  const Vertex corners[3]{};
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(white.get())->id);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(ProgramFor(ProgramKey{}).id);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 }  // namespace platform

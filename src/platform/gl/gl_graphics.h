@@ -23,6 +23,9 @@ class GlGraphics : public engine::Graphics {
 
   std::shared_ptr<engine::DeviceTexture> CreateTexture(const engine::TextureShape& shape) override;
   void Draw(const engine::Frame& frame) override;
+  /// Builds the program of a plain picture and draws nothing with it, once. A software driver spends about 15 ms on
+  /// its first program, which is better spent while the first scene's pictures are still being decoded.
+  void WarmUp();
 
  private:
   class GlTexture;
@@ -33,6 +36,7 @@ class GlGraphics : public engine::Graphics {
   };
 
   const Program& ProgramFor(const engine::Batch& batch);
+  const Program& ProgramFor(const ProgramKey& key);
   void Clear(const engine::Frame& frame);
   void SendVertices(const engine::Frame& frame);
   void BindTextures(const engine::Batch& batch);
@@ -44,6 +48,7 @@ class GlGraphics : public engine::Graphics {
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
   size_t indexedQuads = 0;
+  bool isWarm = false;
 };
 
 }  // namespace platform
