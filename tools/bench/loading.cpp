@@ -1,5 +1,6 @@
 // How long a location takes to come, and whether it leaves anything behind.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -68,6 +69,12 @@ double MillisecondsToLoad(MeteredDevice& device, LocName name) {
   return time;
 }
 
+/// What the heap holds, which unlike the resident memory does not fall when the system pages out what lies unused.
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 double ResidentMegabytes() {
   double allPages = 0, residentPages = 0;
   std::ifstream("/proc/self/statm") >> allPages >> residentPages;
@@ -89,22 +96,35 @@ MEASUREMENT(location_load) {
   Report("location_load_ms", slowest);
 }
 
-// The locations take turns, each being left as its opening starts.
+// The locations take turns, each being left as its opening starts. What the game keeps for a while, such as the next
+// advertisement's picture, comes and goes with the turns, so each round reports the most that any of its last turns
+// left in use, and a leak shows as a rise of that.
 MEASUREMENT(growth) {
+  constexpr size_t kSampledTurns = 10;
   MeteredDevice device;
   Boot(device);
   const std::vector<LocName> names = ExistingLocations();
   const auto visit = [&](size_t count) {
+    double resident = 0, heap = 0;
     // Backwards, so that every round ends with the same one.
     while (count-- > 0) {
       Start(device, names.at(count % names.size()));
       game::GameManager::shared->BackButtonClicked();
       device.Wait(0.2);
+      if (count >= kSampledTurns) continue;
+      // Pictures that are still on their way to the graphics device, or wait to be deleted from it over the next
+      // frames, would count as memory in use.
+      device.Wait(1);
+      device.DeleteDropped();
+      resident = std::max(resident, ResidentMegabytes());
+      heap = std::max(heap, HeapMegabytes());
     }
-    return ResidentMegabytes();
+    return std::pair(resident, heap);
   };
-  const double before = visit(3 * names.size());
-  Report("rss_growth_mb", visit(100) - before);
+  const auto [residentBefore, heapBefore] = visit(kSampledTurns + 3 * names.size());
+  const auto [residentAfter, heapAfter] = visit(100);
+  Report("rss_growth_mb", residentAfter - residentBefore);
+  Report("heap_growth_mb", heapAfter - heapBefore);
 }
 
 }  // namespace bench

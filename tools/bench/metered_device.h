@@ -30,6 +30,9 @@ class MeteredDevice : public playtest::Device, engine::Graphics, engine::AudioOu
   bool isRealTime = false;
   std::function<void(const FrameCost&)> onFrame;
 
+  /// What the game has let go of on the graphics device goes at once.
+  void DeleteDropped() { offscreen.DeleteDropped(); }
+
  protected:
   void RunFrame(engine::Engine& engine, double seconds) override;
 

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <deque>
+#include <limits>
 #include <mutex>
 
 #include "engine/base/error.h"
@@ -137,21 +138,22 @@ GlGraphics::GlGraphics() : bin(std::make_shared<Bin>()) {
 }
 
 std::shared_ptr<DeviceTexture> GlGraphics::CreateTexture(const TextureShape& shape) {
-  EmptyBin();
+  EmptyBin(kPixelsDeletedAtOnce);
   return std::make_shared<GlTexture>(shape, bin);
 }
 
-void GlGraphics::EmptyBin() {
-  // A released location would stall a frame, so its textures go over several.
+void GlGraphics::EmptyBin(int64_t mostPixels) {
   const std::lock_guard lock(bin->mutex);
-  for (int64_t deleted = 0; deleted < kPixelsDeletedAtOnce && !bin->textures.empty(); bin->textures.pop_front()) {
+  for (int64_t deleted = 0; deleted < mostPixels && !bin->textures.empty(); bin->textures.pop_front()) {
     glDeleteTextures(1, &bin->textures.front().first);
     deleted += bin->textures.front().second;
   }
 }
 
+void GlGraphics::DeleteDropped() { EmptyBin(std::numeric_limits<int64_t>::max()); }
+
 void GlGraphics::Draw(const Frame& frame) {
-  EmptyBin();
+  EmptyBin(kPixelsDeletedAtOnce);
   glViewport(0, 0, static_cast<GLsizei>(frame.window.x), static_cast<GLsizei>(frame.window.y));
   Clear(frame);
   SendVertices(frame);

@@ -26,6 +26,8 @@ class GlGraphics : public engine::Graphics {
   /// Builds the program of a plain picture and draws nothing with it, once. A software driver spends about 15 ms on
   /// its first program, which is better spent while the first scene's pictures are still being decoded.
   void WarmUp();
+  /// Deletes at once what would otherwise go over the next frames, so that the memory that is in use can be measured.
+  void DeleteDropped();
 
  private:
   class GlTexture;
@@ -40,7 +42,8 @@ class GlGraphics : public engine::Graphics {
   void Clear(const engine::Frame& frame);
   void SendVertices(const engine::Frame& frame);
   void BindTextures(const engine::Batch& batch);
-  void EmptyBin();
+  /// A released location would stall a frame, so its textures go over several: this many pixels' worth at a time.
+  void EmptyBin(int64_t mostPixels);
 
   std::shared_ptr<Bin> bin;
   std::shared_ptr<engine::DeviceTexture> white;

@@ -18,6 +18,7 @@ class Offscreen : public engine::Graphics {
 
   /// What was drawn last.
   engine::Pixels ReadBack() const;
+  void DeleteDropped() { graphics.DeleteDropped(); }
 
  private:
   void Resize(glm::ivec2 newSize);
