@@ -82,12 +82,20 @@ struct CountingGraphics : Graphics {
   std::vector<std::weak_ptr<Counted>> made;
 };
 
-TEST_F(Frames, ALargePageLoadsAtHalfSizeUntilItIsEnlargedAndIsReleasedWithItsObject) {
+/// Frames whose engine runs on a graphics device of the test's own, which each test restarts before it goes.
+class FramesOnADevice : public Frames {
+ protected:
+  void DrawOn(Graphics& graphics) {
+    Platform ports = machine.Ports();
+    ports.graphics = &graphics;
+    engine.reset();
+    engine = std::make_unique<Engine>(ports);
+  }
+};
+
+TEST_F(FramesOnADevice, ALargePageLoadsAtHalfSizeUntilItIsEnlargedAndIsReleasedWithItsObject) {
   CountingGraphics graphics;
-  Platform ports = machine.Ports();
-  ports.graphics = &graphics;
-  engine.reset();
-  engine = std::make_unique<Engine>(ports);
+  DrawOn(graphics);
 
   const Ref<Node> wall = Load("Wall: {picture: 'test_card#wall'}");
   const Texture& page = *wall->Get<SpriteRenderer>()->sprite->texture;
@@ -112,12 +120,9 @@ TEST_F(Frames, ALargePageLoadsAtHalfSizeUntilItIsEnlargedAndIsReleasedWithItsObj
 }
 
 // Pages are decoded ahead of the load, on the workers: a page that fails there must still fail the load.
-TEST_F(Frames, ALoadFailsWhenAPageThatItNeedsIsDamaged) {
+TEST_F(FramesOnADevice, ALoadFailsWhenAPageThatItNeedsIsDamaged) {
   CountingGraphics graphics;
-  Platform ports = machine.Ports();
-  ports.graphics = &graphics;
-  engine.reset();
-  engine = std::make_unique<Engine>(ports);
+  DrawOn(graphics);
   machine.extraFiles["draw/test_card.0.webp"] = machine.extraFiles["draw/test_card.0.half.webp"] = "RIFF";
 
   Load("Nothing: {}\nWall: {picture: 'test_card#wall'}");
