@@ -39,6 +39,7 @@ void ItemDefSpin::TouchDown(Vec3 mouseWorldPos) {
   OnTouchedDown.Invoke();
   _centerPosition = node->Position();  // Its screen may have moved since.
   _startPosition = PointerInWorld();
+  isRefusalTold = false;
 }
 
 void ItemDefSpin::Dragged(Vec3) {
@@ -59,6 +60,8 @@ void ItemDefSpin::Dragged(Vec3) {
   } else if (glm::dot(Vec2(from), Vec2(to)) < 0) {
     // A refused angle adds up, but only to a quarter turn: past a half it would read as a leap the other way.
     _startPosition = pointer;
+    const bool isBlockedWay = progress > 0 ? blockClockwiseSpin : blockCounterclockwiseSpin;
+    if (isBlockedWay && !std::exchange(isRefusalTold, true)) OnRefused.Invoke();
   }
   lapsComplete = totalRotation / 360;
   OnSpinUpdate.Invoke();

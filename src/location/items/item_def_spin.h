@@ -40,6 +40,8 @@ class ItemDefSpin : public ItemInter {
   float playSpinSoundPerAngle = 90;
 
   Event<> OnSpinUpdate;
+  /// Once in a touch, when the finger has gone a quarter turn a way that is blocked (not past a clamp).
+  Event<> OnRefused;
 
  private:
   bool CanRotate(float progress) const;
@@ -49,6 +51,7 @@ class ItemDefSpin : public ItemInter {
   float totalRotation = 0;
   Vec3 _startPosition{0};
   Vec3 _centerPosition{0};
+  bool isRefusalTold = false;
   float rotationDeltaSumForSound = 0;
   double lastTimeSoundPlayed = 0;
 };

@@ -1,6 +1,7 @@
 #include "location/items/item_remarks.h"
 
 #include "location/backpack/backpack_item_drag.h"
+#include "location/items/item_def_spin.h"
 #include "location/items/item_def_swipe.h"
 
 namespace location {
@@ -22,6 +23,7 @@ REGISTER_COMPONENT(ItemRemarks);
 void ItemRemarks::Attach() {
   node->Get<GestureDetector>()->OnTapped.Add(this, &ItemRemarks::OnTapped);
   if (node->Get<ItemDefSwipe>()) node->Get<GestureDetector>()->OnSwiped.Add(this, &ItemRemarks::OnSwiped);
+  if (const auto spin = node->Get<ItemDefSpin>()) spin->OnRefused.Add(this, [this] { Answer(tapped); });
   drag = node->Get<ItemDefDrag>();
   if (!drag) return;
   const auto carried = drag.As<BackpackItemDrag>();

@@ -13,7 +13,7 @@ class ItemRemarks : public Component {
   static void Describe(Type<ItemRemarks>& type);
   void Construct(NarrativeProvider& provider) { narrativeProvider = provider; }
 
-  /// A tap on an item that wants another gesture, or a swipe the wrong way.
+  /// A tap on an item that wants another gesture, or a swipe or a turn the wrong way.
   EditorText tapped;
   /// A drop elsewhere than on the target; and on it while a condition fails, for which `missed` stands in.
   EditorText missed;

@@ -120,10 +120,11 @@ TEST_F(ItemTest, AHiddenObjectWantsATapAndBuzzesOnceAtASwipe) {
 }
 
 TEST_F(ItemTest, ASpinTakesItsLapsInItsDirection) {
-  Lay("\n  lid: {use: spin_item, size: [3, 3], laps: 2, anticlockwise: true}");
+  Lay("\n  lid: {use: spin_item, size: [3, 3], laps: 2, anticlockwise: true, tapped: {en: Left!, es: ¡Izquierda!}}");
   const auto lid = Find<ItemDefSpin>("lid");
   Circle(-2);
   EXPECT_EQ(lid->node->Angle(), 0);
+  EXPECT_EQ(Remark(), "Left!") << "A turn the wrong way is answered";
 
   Circle(1.5);
   EXPECT_NEAR(lid->LapsComplete(), 1.5, 0.05);
