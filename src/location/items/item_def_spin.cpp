@@ -100,7 +100,8 @@ void SpinFade::OnCreated() {
   const auto wheel = node->Get<ItemDefSpin>();
   wheel->OnSpinUpdate.Add(this, [this, wheel] {
     if (wheel->rotateLapAmount <= 0) return;
-    picture->color.a = std::clamp(1 - wheel->LapsComplete() / wheel->rotateLapAmount, 0.0f, 1.0f);
+    // Slower than the turning at first, so that what is left stays plain to see until the last of it is done.
+    picture->color.a = std::sqrt(std::clamp(1 - wheel->LapsComplete() / wheel->rotateLapAmount, 0.0f, 1.0f));
   });
 }
 

@@ -56,7 +56,7 @@ class ItemDefSpin : public ItemInter {
   double lastTimeSoundPlayed = 0;
 };
 
-/// Fades a picture away in step with the spinning item beside it.
+/// Fades a picture away as the spinning item beside it turns, and wholly only when it is done.
 class SpinFade : public Component {
  public:
   static void Describe(Type<SpinFade>& type);
