@@ -158,8 +158,10 @@ void Player::Go(const std::string& place, const std::function<bool()>& isDone) {
     if (!way) return;
 
     const auto hasLeft = [&] { return isThere() || CurrentPlace() != from; };
+    // A way that no longer fits, say because its button has glided out of view, is given up for another.
+    const auto isOver = [&] { return hasLeft() || (!way->only.empty() && !Holds(Filled(way->only))); };
     for (const Line& step : way->body) {
-      if (step.only.empty() || Holds(step.only)) Act(step, hasLeft);
+      if (step.only.empty() || Holds(step.only)) Act(step, isOver);
     }
     WaitFor(hasLeft, way->body.back().every);
   }
