@@ -1,4 +1,5 @@
 #include "home_stage.h"
+#include "location/items/item_outcome.h"
 #include "story/01_alarm_call/remote_controller.h"
 #include "story/01_alarm_call/water_glass_controller.h"
 
@@ -97,6 +98,52 @@ TEST_F(AlarmCallTest, DalvosTapeIsRevealedOnlyIfItStaysOut) {
   Wait(0.7);
   EXPECT_TRUE(CanTouch("ff_videotape"));
   EXPECT_FALSE(Shows("tape_1"));
+}
+
+TEST_F(AlarmCallTest, ATapeTakesASwipeAnywhereOnItsSleeve) {
+  Play("AlarmCall");
+  TouchAndListen("to_tapes");
+  const Vec2 home = Where("tape_3");
+  // From the sleeve's foot to the tape's top edge, in units from the tape's middle.
+  for (const float below : {2.0f, 1.2f, -0.8f}) {
+    Swipe(home - Vec2(0, below), {0, 2.5f});
+    Wait(0.7);
+    EXPECT_FALSE(IsNear("tape_3", home)) << "a swipe from " << below << " below its middle";
+    Remark();
+    Touch("tapes/close_button");
+    Touch("to_tapes");
+    Wait(0.5);
+    SkipTalk();
+  }
+}
+
+TEST_F(AlarmCallTest, TheKiteIsFoundAtTheFirstTapOnceInFocus) {
+  Play("AlarmCall");
+  Find<ItemOutcome>("phone_book")->Restore();
+  Go("to_bedroom");
+  SkipTalk();
+  Touch("telescope");
+  Wait(1);
+  SkipTalk();
+  Find<ItemInter>("focus_wheel")->ActionFinished();
+  EXPECT_FALSE(Shows("blur"));
+  EXPECT_FALSE(Shows("blur_near")) << "nothing is left out of focus";
+  SkipTalk();
+  Touch("kite");
+  EXPECT_TRUE(Find<Findable>("kite")->IsFound());
+}
+
+TEST_F(AlarmCallTest, TheBathroomShowsTheCabinetShelvesAsTheCloseUpLeftThem) {
+  const auto isOn = [](std::string_view path) { return Find(path)->IsActive(); };
+  Play("AlarmCall");
+  EXPECT_TRUE(isOn("shelf_box") && isOn("shelf_brush") && !isOn("shelf_box_aside"));
+  Find<ItemInter>("somnella")->ActionFinished();
+  Wait(0.6);
+  EXPECT_TRUE(!isOn("shelf_box") && isOn("shelf_box_aside") && isOn("shelf_brush"));
+
+  ReleaseLocation();
+  Play("AlarmCall", {"toothbrush"});
+  EXPECT_TRUE(!isOn("shelf_box") && isOn("shelf_box_aside") && !isOn("shelf_brush")) << "after a restart";
 }
 
 TEST_F(AlarmCallTest, WithEverythingFoundTheHomeIsRestoredAndThePhoneEndsIt) {
