@@ -101,6 +101,12 @@ TEST_F(SettingsDialogTest, ALinkThatWillNotOpenIsSaidSoOnTheScreen) {
   EXPECT_TRUE(WaitUntil([] { return Shows("info_bottom"); }));
   EXPECT_EQ(TextOf("info_bottom/info_text"), GameGeneralTexts{}.linkFailedText.Get());
   EXPECT_TRUE(WasLogged("Could not open photos:larkmoor"));
+
+  // It lies over the dialog that asked for it, so that its close button is the one pressed.
+  Wait(1);
+  Tap("info_bottom/close");
+  EXPECT_FALSE(Shows("info_bottom"));
+  EXPECT_TRUE(Shows("SettingDialog"));
 }
 
 TEST_F(LanguageTest, TheSettingsMakeWayAndATapChangesEveryTextAtOnce) {
