@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/game_config.h"
+#include "game/dialogs/popup_info_panel.h"
 #include "game/game_base.h"
 #include "game/startup/game_general_texts.h"
 
@@ -13,6 +14,15 @@ class SocialNetworkManager : public Behaviour {
   void Construct(GameConfig& config, GameGeneralTexts& texts) {
     gameConfig = &config;
     generalTexts = &texts;
+    if (!isInjected) ++injected;
+    isInjected = true;
+  }
+  /// The services outlive each of these, but need not outlive the last: they may be made anew after it.
+  ~SocialNetworkManager() override {
+    if (isInjected && --injected == 0) {
+      gameConfig = nullptr;
+      generalTexts = nullptr;
+    }
   }
 
   static void OpenFacebookPage() { OpenUrl(Config().FacebookPageLink); }
@@ -22,9 +32,15 @@ class SocialNetworkManager : public Behaviour {
 
  private:
   static const GameConfig& Config();
+  static void ShowNoteBeforeDialogs(const std::string& text);
 
   static inline const GameConfig* gameConfig = nullptr;
   static inline const GameGeneralTexts* generalTexts = nullptr;
+  /// Of the instances that were given the services.
+  static inline int injected = 0;
+  bool isInjected = false;
+  /// The note shown while there are no dialogs yet, while it is up.
+  static inline Ref<PopupInfoPanel> looseNote;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 #include "game/consent/unicode_to_kruti.h"
 #include "game/consent/user_consent_localization.h"
 #include "game/consent/user_consent_manager.h"
+#include "game/dialogs/popup_info_panel.h"
+#include "game/startup/game_general_texts.h"
 #include "services_stage.h"
 
 namespace test {
@@ -39,6 +41,25 @@ TEST_F(ConsentWindowTest, ItAsksOnceAndOnlyAcceptingAtTheStartIsStored) {
   Restart();
   UserConsentManager::Instance().HandleGdpr(confirm);
   EXPECT_EQ(confirmed, 2);
+  EXPECT_FALSE(IsOpen());
+}
+
+// Before the application's dialogs exist, as at the first start, the note is the same and lies over the window.
+TEST_F(ConsentWindowTest, ALinkThatWillNotOpenIsSaidSoOverTheWindow) {
+  OpenOn("en", R"({terms: "terms:larkmoor", privacy: "privacy:larkmoor"})");
+  const auto shows = [] { return World::Find("info_bottom") && Find("info_bottom")->IsActiveInHierarchy(); };
+  for (const char* link : {"open_terms", "open_privacy"}) {
+    Tap(link);
+    ASSERT_TRUE(WaitUntil(shows)) << link;
+    EXPECT_EQ(Text("info_bottom/info_text"), GameGeneralTexts{}.linkFailedText.Get());
+  }
+  EXPECT_TRUE(WasLogged("Could not open terms:larkmoor") && WasLogged("Could not open privacy:larkmoor"));
+  EXPECT_EQ(World::FindAll<PopupInfoPanel>().size(), 1u);
+
+  Wait(1);
+  Tap("info_bottom/close");
+  EXPECT_FALSE(shows());
+  Tap("accept_terms");
   EXPECT_FALSE(IsOpen());
 }
 
