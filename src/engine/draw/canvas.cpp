@@ -50,6 +50,11 @@ void Canvas::Fit() {
   if (glm::distance(Vec2(node->Position()), view.Centre()) > 1e-4f) node->SetPosition(view.Centre());
 }
 
+void OverInterface::Describe(Type<OverInterface>& type) {
+  type.Field("order", &OverInterface::order).Shorthand("order");
+}
+REGISTER_COMPONENT(OverInterface);
+
 void Clip::Describe(Type<Clip>&) {}
 REGISTER_COMPONENT(Clip);
 

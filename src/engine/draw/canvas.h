@@ -31,6 +31,17 @@ class Canvas : public Behaviour {
   void OnEnabled() override { Fit(); }
 };
 
+/// Draws what is on and under its object over the pieces of interface of its order and below, though it stays in the
+/// world and is seen by its camera: for what a finger carries across the bars. Among themselves such drawings keep
+/// their layers and orders. Inside a canvas it changes nothing, and presses do not see it.
+class OverInterface : public Component {
+ public:
+  static void Describe(Type<OverInterface>& type);
+  DrawRole GetDrawRole() const final { return DrawRole::OverInterface; }
+
+  int order = 0;
+};
+
 /// Cuts off whatever is drawn on and under its object at the upright rectangle around the object's `box`.
 class Clip : public Component {
  public:

@@ -32,6 +32,13 @@ uint64_t WorldKey(const Renderer& renderer, float z) {
 
 uint64_t CanvasKey(int order) { return uint64_t{1} << 63 | OrderBits(order); }
 
+// After every canvas of its order, whose nearness bits are 0: one bit, then the layer (7) and the order (24).
+uint64_t OverInterfaceKey(int order, const Renderer& renderer) {
+  constexpr int kHalf = 1 << 23;
+  const auto ownOrder = static_cast<uint32_t>(std::clamp(renderer.sortingOrder, -kHalf, kHalf - 1) + kHalf);
+  return CanvasKey(order) | uint32_t{1} << 31 | static_cast<uint32_t>(renderer.sortingLayer) << 24 | ownOrder;
+}
+
 }  // namespace
 
 void DrawList::Collect() {
@@ -65,9 +72,12 @@ void DrawList::Visit(const Node& node, uint32_t scope) {
   if (narrows) scope = Narrow(node, scope);
 
   const std::optional<int> canvasOrder = scopes[scope].canvasOrder;
+  const std::optional<int> overInterfaceOrder = scopes[scope].overInterfaceOrder;
   for (Item& item : std::span(items).subspan(firstItem)) {
     item.scope = scope;
-    item.sortKey = canvasOrder ? CanvasKey(*canvasOrder) : WorldKey(*item.renderer, node.WorldMatrix()[3].z);
+    item.sortKey = canvasOrder          ? CanvasKey(*canvasOrder)
+                   : overInterfaceOrder ? OverInterfaceKey(*overInterfaceOrder, *item.renderer)
+                                        : WorldKey(*item.renderer, node.WorldMatrix()[3].z);
   }
   for (Mask& mask : std::span(masks).subspan(firstMask)) mask.scope = scope;
 
@@ -86,6 +96,7 @@ uint32_t DrawList::Narrow(const Node& node, uint32_t outer) {
       scope.shift = interface.shift;
       scope.canvasOrder = static_cast<const Canvas&>(*component).order;
     }
+    if (role == DrawRole::OverInterface) scope.overInterfaceOrder = static_cast<const OverInterface&>(*component).order;
   }
   if (clips) {
     const Box box = Apply(node.WorldMatrix(), node.box);

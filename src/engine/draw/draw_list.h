@@ -19,6 +19,8 @@ class DrawList {
     Box scissor;
     float alpha = 1;
     std::optional<int> canvasOrder;
+    /// Of the world, drawn among the interface.
+    std::optional<int> overInterfaceOrder;
 
     Affine ToWindow(const Matrix& m) const { return {Vec2(m[0]) * zoom, Vec2(m[1]) * zoom, Vec2(m[3]) * zoom + shift}; }
   };

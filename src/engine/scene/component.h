@@ -10,7 +10,7 @@ class Node;
 struct TypeInfo;
 
 /// What a component is to the picture. Asked of every component in every frame, where a `dynamic_cast` is too slow.
-enum class DrawRole { None, Renderer, Canvas, Clip, Group, Mask };
+enum class DrawRole { None, Renderer, Canvas, OverInterface, Clip, Group, Mask };
 
 /// One ability of a scene object. The hooks run in the order in which they are listed.
 class Component : public Object {

@@ -1,6 +1,7 @@
 #include "location/items/item_def_drag.h"
 
 #include "core/debug/debug_data.h"
+#include "engine/draw/canvas.h"
 
 namespace location {
 namespace {
@@ -31,6 +32,7 @@ void ItemDefDrag::TouchDown(Vec3 mouseWorldPos) {
   node->SetLocalAngles(dragRotation);
   srs->maskInteraction = MaskInteraction::None;
   BringToFront(srs);
+  CarryOverInterface(true);
   PlayItemPickedSound();
 }
 
@@ -54,6 +56,7 @@ void ItemDefDrag::TouchUp(bool isDragged) {
   } else if (IsDecoy()) {
     PlacedAsDecoy();
   } else {
+    CarryOverInterface(false);
     TouchUpInsideDestArea(target);
   }
 }
@@ -122,6 +125,7 @@ void ItemDefDrag::MoveBackToOriginalPosition(Action OnMovedBack) {
   srs->sprite = spriteOrigin;
   tween::LocalMove(node, originLocPos, moveBackDuration).Ease(Ease::OutSine).OnComplete(this, [this, OnMovedBack] {
     BringToDefLayer(srs, DefLayerName, DefSortOrder);
+    CarryOverInterface(false);
     srs->maskInteraction = initialSpriteMaskInteraction;
     OnMovedBack();
   });
@@ -155,6 +159,15 @@ void ItemDefDrag::BringToFront(Ref<Renderer> sr) {
   MoveChildrenToLayer(VERY_TOP_LAYER_NAME, kLiftedOrder);
 }
 
+void ItemDefDrag::CarryOverInterface(bool isCarried) {
+  Ref<OverInterface> over = node->Get<OverInterface>();
+  if (!over && isCarried) {
+    over = node->Add<OverInterface>();
+    over->order = kCarriedOverInterfaceOrder;
+  }
+  if (over) over->SetEnabled(isCarried);
+}
+
 void ItemDefDrag::BringToCustomLayer(Ref<SpriteRenderer> sr, SortingLayer layerName, int sortOrder) {
   ItemInter::BringToCustomLayer(sr, layerName, sortOrder);
   MoveChildrenToLayer(layerName, sortOrder);
@@ -175,6 +188,7 @@ void ItemDefDrag::MoveChildrenToLayer(SortingLayer layerName, int sortOrder) {
 
 void ItemDefDrag::StopForReinit(bool keepOldSortingData) {
   tween::Kill(node);
+  CarryOverInterface(false);
   if (keepOldSortingData) BringToDefLayer(srs, DefLayerName, DefSortOrder);
 }
 

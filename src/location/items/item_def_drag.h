@@ -113,6 +113,8 @@ class ItemDefDrag : public ItemWithPlacingArea {
   void SettleInPlace();
   void MoveChildrenToLayer(SortingLayer layerName, int sortOrder);
   void StopForReinit(bool keepOldSortingData);
+  /// From the press until the item has settled or is back where it rests.
+  void CarryOverInterface(bool isCarried);
   void DrawPlacingArea();
 
   Ref<Node> debugLineCirc;

@@ -14,6 +14,9 @@ class ItemInter : public GestureAdapter, public IInteractable {
   /// Where a lifted item is drawn.
   static constexpr SortingLayer VERY_TOP_LAYER_NAME = SortingLayer::VeryTop;
   static constexpr int kLiftedOrder = 30;
+  /// What the finger carries is drawn over the bars round a location, whose canvas has this order, and under the
+  /// pieces of interface in front of them: speech, notes, dialogs.
+  static constexpr int kCarriedOverInterfaceOrder = 10;
 
   static void Describe(Type<ItemInter>& type);
   void Construct(CameraProvider& camProvider) { cameraProvider = &camProvider; }

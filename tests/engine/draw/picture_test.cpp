@@ -46,6 +46,12 @@ TEST_F(Pictures, OrderIsCanvasThenLayerOrderDepthAndTree) {
       {"Canvas: -5,", "layer: VeryTop,", "R"},
       {"Canvas: 1,", "Canvas: 0,", "R"},
       {"Canvas: 0, layer: Front, z: -1,", "Canvas: 0,", "G"},
+      {"OverInterface: 0,", "Canvas: 0,", "R"},
+      {"OverInterface: 0, layer: Background, order: -9,", "Canvas: 0, layer: VeryTop,", "R"},
+      {"OverInterface: 0,", "Canvas: 1,", "G"},
+      {"OverInterface: 0, order: 1,", "OverInterface: 0,", "R"},
+      {"OverInterface: 0, layer: Front,", "OverInterface: 0, order: 9,", "R"},
+      {"OverInterface: 5, Canvas: 0,", "Canvas: 1,", "G"},
   };
   for (const auto& [first, second, seen] : cases) {
     Show("a: {" + first + " SpriteRenderer: {fill: 100, color: '#ff0000'}}, " +  //

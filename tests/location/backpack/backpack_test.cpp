@@ -1,5 +1,6 @@
 #include "location/backpack/backpack.h"
 
+#include "engine/draw/draw_list.h"
 #include "location/backpack/item_for_backpack.h"
 #include "location/items/item_outcome.h"
 #include "support/item_stage.h"
@@ -104,6 +105,41 @@ TEST_F(BackpackTest, TheBeltHidesWhenIdleButNotUnderAHeldItem) {
   Bag()->Show();
   Wait(1);
   EXPECT_TRUE(CanTouch("rope_carried"));
+}
+
+// The bars round a location are interface, over the whole world; what the finger holds passes over them.
+TEST_F(BackpackTest, AHeldThingIsDrawnOverTheBarsUntilItIsBackInItsSlot) {
+  Load(
+      "bars: {Canvas: 10, children: {top_bar: {Rect: {anchor: fill_top, height: 166}, Image: {takesPointer: false}}}}");
+  const auto isOver = [](std::string_view thing) {
+    DrawList list;
+    list.Collect();
+    std::optional<size_t> bar, held;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+      if (list.items[i].node->name == "top_bar") bar = i;
+      if (list.items[i].node->name == thing) held = i;
+    }
+    return bar && held && *held > *bar;
+  };
+  Collect("rope");
+  Open();
+  EXPECT_FALSE(isOver("rope_carried"));
+  Press(Where("rope_carried"));
+  MoveTo({0, 9});
+  EXPECT_TRUE(isOver("rope_carried"));
+  Release();
+  Wait(0.1);
+  EXPECT_TRUE(isOver("rope_carried"));
+  Wait(1);
+  EXPECT_FALSE(isOver("rope_carried"));
+
+  Go("to_study");
+  Touch("to_puzzle");
+  SkipTalk();
+  Touch("puzzle/close_button");
+  Use("rope", Where("hook"));
+  ASSERT_TRUE(Find<ItemInter>("rope_carried")->IsPlaced());
+  EXPECT_FALSE(isOver("rope_carried") || isOver("hat"));
 }
 
 TEST_F(BackpackTest, KeepsToTheEdgeOfAWindowThatChangesShape) {
