@@ -150,6 +150,20 @@ TEST_F(TutorialTest, APlayResumedWithEverythingFoundEndsAndItsStartIsReportedOnc
   EXPECT_NE(journal.find("tutorial_finished"), std::string::npos);
 }
 
+// The backpack hangs under the top bar from the first step on, and the instruction at the top must not hide it.
+TEST_F(TutorialTest, TheInstructionAtTheTopLeavesTheBackpackInSight) {
+  const auto onScreen = [](std::string_view path, Ref<Camera> camera) {
+    const Ref<Node> node = Find(path);
+    const Box box = Apply(node->WorldMatrix(), node->box), view = Camera::ViewOf(camera);
+    return Box{ViewToScreen(view, box.min), ViewToScreen(view, box.max)};
+  };
+  BootAt(kWallet);
+  Reach("wallet");
+  Wait(1);
+  ASSERT_TRUE(IsShown("info_top"));
+  EXPECT_FALSE(onScreen("info_top", Camera::Interface()).Overlaps(onScreen("backpack_button", Camera::Main())));
+}
+
 TEST_F(TutorialTest, EveryInstructionFitsItsPanelInBothLanguages) {
   BootAt(kWallet);
   Reach("wallet");
@@ -162,8 +176,11 @@ TEST_F(TutorialTest, EveryInstructionFitsItsPanelInBothLanguages) {
           t.tutChairBackDragText, t.tutChairCollectText, t.tutPosterClickText, t.tutDogText, t.tutFlagSwipeText,
           t.tutBatonText, t.tutExitBtnText, t.tutCarDoorText, t.tutFlowersText, t.tutFlowersFromBPText,
           t.tutHeartText}) {
-      panel->ShowPanel(TutorialTextExtension::ConvertToTutorialText(text.LocalizedText), false, {});
-      EXPECT_FALSE(panel->infoBottomLabel->Overflows()) << text.LocalizedText.Get();
+      for (const bool isOnBottom : {false, true}) {
+        panel->ShowPanel(isOnBottom, TutorialTextExtension::ConvertToTutorialText(text.LocalizedText), false, {});
+        const Ref<Label> label = isOnBottom ? panel->infoBottomLabel : panel->infoTopLabel;
+        EXPECT_FALSE(label->Overflows()) << text.LocalizedText.Get();
+      }
     }
   }
 }
