@@ -21,13 +21,14 @@ void SocialNetworkManager::OpenUrl(const std::string& url) {
 }
 
 // The window of terms comes before the application's dialogs do. Its links answer with the same note, made here and
-// gone when it is closed or when the scene ends; a second failure while it is up takes the new text.
+// gone when it is closed or when the scene ends; a second failure while it is up takes the new text. It stands at the
+// top, clear of the window's accept button.
 void SocialNetworkManager::ShowNoteBeforeDialogs(const std::string& text) {
   if (!looseNote) {
     const Ref<Node> node = Instantiate(Template::Named(DialogsManager::INFO_PANEL_POPUP));
     looseNote = node->Get<PopupInfoPanel>();
   }
-  looseNote->ShowPanel(text, true, {looseNote, [note = looseNote] { note->node->Destroy(); }});
+  looseNote->ShowPanel(false, text, true, {looseNote, [note = looseNote] { note->node->Destroy(); }});
 }
 
 const GameConfig& SocialNetworkManager::Config() {

@@ -47,17 +47,22 @@ TEST_F(ConsentWindowTest, ItAsksOnceAndOnlyAcceptingAtTheStartIsStored) {
 // Before the application's dialogs exist, as at the first start, the note is the same and lies over the window.
 TEST_F(ConsentWindowTest, ALinkThatWillNotOpenIsSaidSoOverTheWindow) {
   OpenOn("en", R"({terms: "terms:larkmoor", privacy: "privacy:larkmoor"})");
-  const auto shows = [] { return World::Find("info_bottom") && Find("info_bottom")->IsActiveInHierarchy(); };
+  const auto shows = [] { return World::Find("info_top") && Find("info_top")->IsActiveInHierarchy(); };
+  const auto box = [](std::string_view path) {
+    const Ref<Node> node = Find(path);
+    return Apply(node->WorldMatrix(), node->box);
+  };
   for (const char* link : {"open_terms", "open_privacy"}) {
     Tap(link);
     ASSERT_TRUE(WaitUntil(shows)) << link;
-    EXPECT_EQ(Text("info_bottom/info_text"), GameGeneralTexts{}.linkFailedText.Get());
+    EXPECT_EQ(Text("info_top/info_text"), GameGeneralTexts{}.linkFailedText.Get());
   }
+  EXPECT_FALSE(box("info_top").Overlaps(box("accept_terms"))) << "the note leaves the way on in sight";
   EXPECT_TRUE(WasLogged("Could not open terms:larkmoor") && WasLogged("Could not open privacy:larkmoor"));
   EXPECT_EQ(World::FindAll<PopupInfoPanel>().size(), 1u);
 
   Wait(1);
-  Tap("info_bottom/close");
+  Tap("info_top/close");
   EXPECT_FALSE(shows());
   Tap("accept_terms");
   EXPECT_FALSE(IsOpen());
