@@ -78,26 +78,24 @@ TEST_F(MainMenuTest, MusicThatWasOffStartsOnceWhenSwitchedOnInTheSettings) {
   EXPECT_EQ(starts, 1);
 }
 
-TEST_F(MainMenuTest, TheMusicPlaysOnThroughTheMenusAndMakesWayForALocation) {
+TEST_F(MainMenuTest, TheMusicIsTheTitlesAloneAndFollowsTheSwitch) {
   BootAt(LocName::School);
-  int starts = 0;
-  Audio::Get().OnPlayed.Add(this, [&](const AudioClip& clip) { starts += clip.Name() == "menu_theme"; });
   const AudioHandle music = Find<MainMenu>("MainMenu")->Music();
-  OpenMapFromMainMenu();
-  ASSERT_TRUE(MapTakesTaps());
-  EXPECT_TRUE(music.IsPlaying());
-  EXPECT_EQ(starts, 0);
+  ASSERT_TRUE(music.IsPlaying());
   SoundManager::shared->SetMusicOn(false);
   EXPECT_EQ(music.Volume(), 0);
   SoundManager::shared->SetMusicOn(true);
   EXPECT_GT(music.Volume(), 0);
 
-  Touch("icon_School");
-  ASSERT_TRUE(PlayBegins(LocName::School));
-  EXPECT_FALSE(music.IsPlaying());
-  Quit();
+  OpenMapFromMainMenu();
   ASSERT_TRUE(MapTakesTaps());
-  EXPECT_TRUE(Find<MapMenu>("MapMenu")->Music().IsPlaying());
+  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_FALSE(Find<MainMenu>("MainMenu")->Music());
+  Touch("MapMenu/back");
+  EXPECT_EQ(Menu(), "ChapterMenu");
+  EXPECT_FALSE(Find<MainMenu>("MainMenu")->Music());
+  Touch("ChapterMenu/back");
+  EXPECT_TRUE(Find<MainMenu>("MainMenu")->Music().IsPlaying());
 }
 
 TEST_F(MainMenuTest, TheToastStartsOverAtEachTapAndLeavesByItself) {

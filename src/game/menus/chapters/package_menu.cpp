@@ -11,7 +11,6 @@ namespace game {
 
 void PackageMenu::Describe(Type<PackageMenu>& type) {
   using M = PackageMenu;
-  type.Base<MenuScreen>();
   type.Inject(&M::Construct).Required("_mainMenu", &M::_mainMenu).Required("mapMenu", &M::mapMenu);
   type.Required("marketButton", &M::marketButton).Required("settingsButton", &M::settingsButton);
   type.Required("carouselView", &M::carouselView).Required("saleImage", &M::saleImage);
@@ -37,10 +36,7 @@ void PackageMenu::OnCreated() {
   });
 }
 
-void PackageMenu::OnEnabled() {
-  MenuScreen::OnEnabled();
-  debugClickCounter = 0;
-}
+void PackageMenu::OnEnabled() { debugClickCounter = 0; }
 
 void PackageMenu::OnFirstFrame() {
   SpecialOffersSystem::shared->RegisterListener(this);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/loading/asset_factory.h"
+#include "game/game_base.h"
 #include "game/market/special_offers_system.h"
 #include "game/menus/chapters/package_cell.h"
-#include "game/menus/menu_screen.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ class MapMenu;
 class TutorialManager;
 
 /// The screen on which a chapter is picked from a carousel of cards.
-class PackageMenu : public MenuScreen, public ISpecialOfferListener {
+class PackageMenu : public Behaviour, public ISpecialOfferListener {
  public:
   static void Describe(Type<PackageMenu>& type);
   void Construct(const GameConfig& gameConfig, LocationStarter& locationStarter, AssetFactory& assetFactory);

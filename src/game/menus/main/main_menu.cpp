@@ -17,12 +17,12 @@ constexpr float kToastOvershoot = 1.35f;
 
 void MainMenu::Describe(Type<MainMenu>& type) {
   using M = MainMenu;
-  type.Base<MenuScreen>();
   type.Inject(&M::Construct).Required("packageMenu", &M::packageMenu).Required("mapMenu", &M::mapMenu);
   type.Required("tutorialManager", &M::tutorialManager);
   type.Required("mainPanel", &M::mainPanel).Required("questPanel", &M::questPanel);
   type.Required("otherGamesPanel", &M::otherGamesPanel).Required("raycaster", &M::raycaster);
   type.Field("googlePlayBtns", &M::googlePlayBtns).Field("appStoreBtns", &M::appStoreBtns);
+  type.Field("bgSoundInfo", &M::bgSoundInfo);
   type.Required("toastPanel", &M::toastPanel);
   type.Required("toastTopPos", &M::toastTopPos).Required("toastDownPos", &M::toastDownPos);
 
@@ -42,10 +42,11 @@ void MainMenu::Describe(Type<MainMenu>& type) {
 REGISTER_COMPONENT(MainMenu);
 
 void MainMenu::Construct(AssetFactory& assetFactory, LocationStarter& locationStarter, const GameConfig& gameConfig,
-                         const GameGeneralTexts& texts) {
+                         SoundManager& soundManager, const GameGeneralTexts& texts) {
   _assetFactory = &assetFactory;
   _locationStarter = &locationStarter;
   _gameConfig = &gameConfig;
+  _soundManager = soundManager;
   _texts = &texts;
 }
 
@@ -141,9 +142,22 @@ void MainMenu::OnSettingClicked() {
   DialogsManager::ShowSettingDialog({this, [this](auto) { EnableUIButtons(true); }});
 }
 
+// The music belongs to this screen alone: the chapters and the map are quiet.
 void MainMenu::OnEnabled() {
-  MenuScreen::OnEnabled();
   toastPanel->node->SetActive(false);
+  bgAudio = SoundManager::PlayMusic(bgSoundInfo);
+  _soundManager->OnMusicStateChanged.Add(this, &MainMenu::OnMusicStateChanged);
+}
+
+void MainMenu::OnDisabled() {
+  std::exchange(bgAudio, {}).Stop();
+  if (_soundManager) _soundManager->OnMusicStateChanged.Remove(this);
+}
+
+void MainMenu::OnMusicStateChanged(bool isOn) {
+  if (!bgAudio) bgAudio = SoundManager::PlayMusic(bgSoundInfo);
+  if (!bgAudio) return;
+  bgAudio.SetVolume(isOn ? bgSoundInfo.volume : 0);
 }
 
 void MainMenu::OnChaptersLockedButtonClicked() {

@@ -2,7 +2,8 @@
 
 #include "core/config/game_config.h"
 #include "core/loading/asset_factory.h"
-#include "game/menus/menu_screen.h"
+#include "core/sound/sound_manager.h"
+#include "game/game_base.h"
 #include "game/social/social_network_manager.h"
 
 namespace location {
@@ -17,16 +18,19 @@ class PackageMenu;
 class TutorialManager;
 struct GameGeneralTexts;
 
-/// The title screen. Until the tutorial is completed it gives way to that at once. Whatever fails to start from here
-/// leaves the player here, with the reason.
-class MainMenu : public MenuScreen {
+/// The title screen, with its music while it is up. Until the tutorial is completed it gives way to that at once.
+/// Whatever fails to start from here leaves the player here, with the reason.
+class MainMenu : public Behaviour {
  public:
   static constexpr const char* IS_QUEST_SHOWN_TAG = "quest_shown_tag_";
   static constexpr const char* IS_QUEST_MENU_AVAILABLE = "quest_menu_available_tag";
 
   static void Describe(Type<MainMenu>& type);
   void Construct(AssetFactory& assetFactory, LocationStarter& locationStarter, const GameConfig& gameConfig,
-                 const GameGeneralTexts& texts);
+                 SoundManager& soundManager, const GameGeneralTexts& texts);
+
+  /// Empty while the menu is hidden, and while the music is switched off.
+  AudioHandle Music() const { return bgAudio; }
 
   /// With the main buttons, or else with the quests.
   void Show(bool activateMainPanel);
@@ -58,6 +62,8 @@ class MainMenu : public MenuScreen {
 
   void OnFirstFrame() override;
   void OnEnabled() override;
+  void OnDisabled() override;
+  void OnMusicStateChanged(bool isOn);
 
   void OnTutorialLoaded(Ref<location::Location> location, const std::string& error);
   void OnTutorialLocationEnded(GamePartType partType);
@@ -73,6 +79,7 @@ class MainMenu : public MenuScreen {
   Ref<MapMenu> mapMenu;
   Ref<TutorialManager> tutorialManager;
   Ref<Group> raycaster;
+  SoundInfo bgSoundInfo;
   Ref<Rect> toastPanel;
   /// The toast's anchored y, out of sight and in view.
   float toastTopPos = 0, toastDownPos = 0;
@@ -80,8 +87,10 @@ class MainMenu : public MenuScreen {
   AssetFactory* _assetFactory = nullptr;
   LocationStarter* _locationStarter = nullptr;
   const GameConfig* _gameConfig = nullptr;
+  Ref<SoundManager> _soundManager;
   const GameGeneralTexts* _texts = nullptr;
 
+  AudioHandle bgAudio;
   RoutineHandle toastCoroutine;
   bool isHiding = false;
 };

@@ -14,7 +14,6 @@
 namespace game {
 
 void MapMenu::Describe(Type<MapMenu>& type) {
-  type.Base<MenuScreen>();
   type.Inject(&MapMenu::Construct).Required("mainMenu", &MapMenu::mainMenu).Required("packsMenu", &MapMenu::packsMenu);
   type.Required("scrollRect", &MapMenu::scrollRect).Required("mapsParent", &MapMenu::mapsParent);
   type.Required("defaultScrollContent", &MapMenu::defaultScrollContent).Required("debugCanvas", &MapMenu::debugCanvas);
@@ -33,13 +32,9 @@ void MapMenu::Construct(AdsManager& adsManager, AssetFactory& assetFactory, Anal
   _texts = &texts;
 }
 
-void MapMenu::OnEnabled() {
-  MenuScreen::OnEnabled();
-  debugCanvas->SetActive(DebugDataContainer::IsDebugEnabled);
-}
+void MapMenu::OnEnabled() { debugCanvas->SetActive(DebugDataContainer::IsDebugEnabled); }
 
 void MapMenu::OnDisabled() {
-  MenuScreen::OnDisabled();
   if (debugCanvas) debugCanvas->SetActive(false);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/loading/asset_factory.h"
+#include "game/game_base.h"
 #include "game/menus/map/map.h"
-#include "game/menus/menu_screen.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ struct GameGeneralTexts;
 
 /// The screen that holds a chapter's map. It starts the location that is tapped, comes back when that has ended, and
 /// then shows at most one dialog or advertisement.
-class MapMenu : public MenuScreen {
+class MapMenu : public Behaviour {
  public:
   static void Describe(Type<MapMenu>& type);
   void Construct(AdsManager& adsManager, AssetFactory& assetFactory, AnalyticsControl& analyticsControl,
