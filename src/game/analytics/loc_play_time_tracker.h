@@ -9,7 +9,8 @@ namespace game {
 class LocPlayTimeTracker : public Object {
  public:
   void locFinishedEvent(Ref<location::Location> loc, bool isClueFound);
-  /// A pause cancels the report, unless a rewarded advertisement caused it.
+  /// Nothing calls these two: a first play is timed whole, pauses and advertisements included. They would let a pause
+  /// cancel the report, unless a rewarded advertisement caused it.
   void appPaused(bool pauseState);
   void rewardedShowEvent() { isRewardedShown = true; }
 

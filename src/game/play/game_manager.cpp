@@ -35,10 +35,6 @@ void GameManager::OnCreated() {
 
 void GameManager::OnFirstFrame() { _globalResourcesStore->SetLocationsConstraint(bottomLocPos, topLocPos); }
 
-void GameManager::OnAppPause(bool isPaused) {
-  if (locPlayTimeTracker) locPlayTimeTracker->appPaused(isPaused);
-}
-
 void GameManager::StartGame(GamePartType gamePartType, Ref<Location> loadedLocation) {
   _currentGamePartTypeActive = gamePartType;
   _cameraProvider->SetNewOriginSize(_globalResourcesStore->MainCamDefaultSize);

@@ -42,7 +42,6 @@ class GameManager : public Behaviour {
  private:
   void OnCreated() override;
   void OnFirstFrame() override;
-  void OnAppPause(bool isPaused) override;
 
   void OnLocationReady(Ref<location::Location> location);
   void OnGameEnded(Ref<location::Location> location);

@@ -87,13 +87,13 @@ TEST_F(PlayTest, TheLastFindRevealsTheClueAndTheEndCompletesTheLocation) {
   EXPECT_TRUE(WasReported(kPlayTimeEvent));
 }
 
-TEST_F(PlayTest, APauseCancelsThePlayTimeReport) {
+TEST_F(PlayTest, AFirstPlayIsTimedWithItsPauses) {
   BootAndListen();
   Play(kSchool);
   engine->SetPaused(true);
   engine->SetPaused(false);
   Finish();
-  EXPECT_FALSE(WasReported(kPlayTimeEvent));
+  EXPECT_TRUE(WasReported(kPlayTimeEvent));
 }
 
 TEST_F(PlayTest, APlayLeftWithEverythingFoundResumesIntoTheClueAfterItsOpening) {
