@@ -77,7 +77,7 @@ Routine LocTutorial::MoveBall() {
 
 void LocTutorial::AnimateBall() {
   constexpr float kSeconds = 2;
-  tween::LocalRotateZ(ballAnimCar, -360, kSeconds, Turn::Add).Ease(Ease::Linear);
+  tween::LocalRotateZ(ballAnimCar, 360, kSeconds, Turn::Add).Ease(Ease::Linear);
   tween::Jump(ballAnimCar, ball->node->Position(), 0.25f, 1, kSeconds).Ease(Ease::Linear).OnComplete(this, [this] {
     OnBallCarAnimFinished.Invoke();
   });

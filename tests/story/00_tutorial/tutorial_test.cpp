@@ -52,5 +52,15 @@ TEST_F(TutorialLocationTest, FoundObjectsLeaveTheirTracesAndWithoutAGuideTheClue
   EXPECT_TRUE(WaitUntil([this] { return isEnded; }, 5));
 }
 
+TEST_F(TutorialLocationTest, TheBallRollsOffTheCarTurningAnticlockwise) {
+  PlayWithoutGuide();
+  const auto tutorial = loc.As<LocTutorial>();
+  const Ref<Node> ball = Find("ball_on_car");
+  const float start = ball->LocalAngle();
+  tutorial->AnimateBall();
+  Wait(0.5);
+  EXPECT_NEAR(ball->LocalAngle() - start, 90, 6);
+}
+
 }  // namespace
 }  // namespace test
