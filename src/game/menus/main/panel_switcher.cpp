@@ -59,7 +59,7 @@ Routine PanelSwitcher::Switch() {
   panelToHide->node->SetActive(false);
   SetActive(itemsForInstantHide, true);
   for (const Ref<Rect>& item : itemsForAnimatingHide) {
-    tween::Kill(item);
+    tween::Kill(item->node);  // the shrinks, delayed ones included
     item->node->SetLocalScale(1);
   }
   panelToShow->node->SetActive(true);
