@@ -25,13 +25,16 @@ function(add_layer name folder)
   endif()
 endfunction()
 
-# One layer for each location's folder, and `story` for all of them.
+# One layer for each location's folder, numbered or not, and `story` for all of them.
 function(add_stories root)
   cmake_parse_arguments(ARG "" "" USES ${ARGN})
   add_library(story INTERFACE)
   target_link_libraries(story INTERFACE ${ARG_USES})
-  file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true ${root}/[0-9][0-9]_*)
+  file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true ${root}/*)
   foreach(folder ${folders})
+    if(NOT IS_DIRECTORY ${folder})
+      continue()
+    endif()
     cmake_path(GET folder FILENAME name)
     add_layer(story_${name} ${folder} USES ${ARG_USES})
     target_link_libraries(story INTERFACE story_${name})
