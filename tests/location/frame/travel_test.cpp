@@ -112,5 +112,23 @@ TEST_F(Travel, AClueActivatedOnTheWayOutOfItsScreenLetsThePlayerComeBack) {
   EXPECT_TRUE(isEnded);
 }
 
+TEST_F(Travel, AClueEndsThePlayOnceAndNothingEndsItBeforeItIsActivated) {
+  Play(Load(Variant("vase: {ClickCatcher: {OnClicked: clue.CompleteClue(true)}}")));
+  int ends = 0;
+  loc->OnLocEndedCallback.Add(this, [&](Ref<Location>, bool) { ++ends; });
+  Touch("vase");
+  Wait(3);
+  EXPECT_EQ(ends, 0);
+  EXPECT_FALSE(IsTalking());
+
+  GoToYard();
+  // A scene event finishes the story as soon as the clue is activated; the story's call then completes it again.
+  loc->clueItem->OnClueActivatedEvent.Add(this, [&] { loc->clueItem->CompleteClue(true); });
+  loc->ActivateLastElement();
+  for (int turn = 0; turn < 3; ++turn) Listen(), Wait(2);
+  EXPECT_TRUE(Clue()->handled && !IsTalking());
+  EXPECT_EQ(ends, 1);
+}
+
 }  // namespace
 }  // namespace test
