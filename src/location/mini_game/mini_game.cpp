@@ -23,7 +23,8 @@ REGISTER_COMPONENT(MiniGame);
 
 void MiniGame::OnCreated() {
   TakeNamesFromLocation();
-  miniGameUI->OnSkipPaid.Add(this, &MiniGame::StartBlocking);
+  isCloseBlocked = closeGameBlocker && !closeGameBlocker->IsEnabled();
+  miniGameUI->OnSkipPaid.Add(this, &MiniGame::HoldUntilWon);
 }
 
 void MiniGame::Initialize() {
@@ -48,12 +49,31 @@ void MiniGame::OnFirstFrame() {
 
 void MiniGame::OnDisabled() {
   if (busyBlocker) busyBlocker->SetActive(false);
+  ReleaseHold();
 }
 
 void MiniGame::EnableMiniGameInteraction(bool enable) { miniGameInteractionBlocker->SetEnabled(!enable); }
 
 void MiniGame::EnableCloseGameBlocker(bool enable) {
-  if (closeGameBlocker) closeGameBlocker->SetEnabled(!enable);
+  isCloseBlocked = enable;
+  UpdateCloseButton();
+}
+
+void MiniGame::UpdateCloseButton() {
+  if (closeGameBlocker) closeGameBlocker->SetEnabled(!isCloseBlocked && !skipHold.IsHolding());
+}
+
+// A game's skip may replay the puzzle for longer than any blocker waits, or leave its field on while it does, and
+// leaving now would stop it halfway with the coins spent.
+void MiniGame::HoldUntilWon() {
+  if (!isWon || isWinPlaying) skipHold = WaysOutHold(*node);
+  UpdateCloseButton();
+  StartBlocking();
+}
+
+void MiniGame::ReleaseHold() {
+  skipHold.Release();
+  UpdateCloseButton();
 }
 
 void MiniGame::PlayMiniGameWinAnimation(Action OnAnimationComplete, bool disableMiniGameInteraction) {
@@ -66,6 +86,7 @@ void MiniGame::PlayMiniGameWinAnimation(Action OnAnimationComplete, bool disable
   const Action ended{this, [this, OnAnimationComplete] {
                        isWinPlaying = false;
                        OnAnimationComplete();
+                       ReleaseHold();
                      }};
   winAnimationController->PlayWinAnimation(ended);
 }
@@ -73,6 +94,7 @@ void MiniGame::PlayMiniGameWinAnimation(Action OnAnimationComplete, bool disable
 void MiniGame::CompleteMiniGame() {
   Win();
   OnMiniGameComplete.Invoke();
+  if (!isWinPlaying) ReleaseHold();
 }
 
 void MiniGame::Win() {

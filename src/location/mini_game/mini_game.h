@@ -3,6 +3,7 @@
 #include "core/narrative/narrative_provider.h"
 #include "location/mini_game/mini_game_ui.h"
 #include "location/mini_game/mini_game_win_animation.h"
+#include "location/screens/ways_out.h"
 #include "location/texts/editor_text.h"
 
 namespace location {
@@ -22,7 +23,8 @@ class MiniGame : public Behaviour {
   void PlayMiniGameWinAnimation(Action OnAnimationComplete, bool disableMiniGameInteraction);
   /// Switches the puzzle's field. The buttons lie in front of it.
   void EnableMiniGameInteraction(bool enable);
-  /// While true, the player cannot close the mini-game.
+  /// While true, the player cannot close the mini-game. From a paid skip until the win has played, they cannot in any
+  /// case, and nor can they leave its screen or side.
   void EnableCloseGameBlocker(bool enable);
   void CompleteMiniGame();
 
@@ -45,6 +47,9 @@ class MiniGame : public Behaviour {
   void Win();
   void StartBlocking();
   Routine BlockWhileBusy();
+  void HoldUntilWon();
+  void ReleaseHold();
+  void UpdateCloseButton();
 
   Ref<Collider> miniGameInteractionBlocker;
   Ref<MiniGameWinAnimationController> winAnimationController;
@@ -61,6 +66,9 @@ class MiniGame : public Behaviour {
   bool _isNarrativeActive = false;
   bool isWon = false;
   bool isWinPlaying = false;
+  bool isCloseBlocked = false;
+  /// From a paid skip until the win, which the skip's coins have bought.
+  WaysOutHold skipHold;
 };
 
 }  // namespace location

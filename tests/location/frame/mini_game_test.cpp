@@ -52,7 +52,35 @@ TEST_F(Frame, ASkipTakesTheLastCoinAndBlocksEveryTouchUntilThePuzzleIsDone) {
   }
   game->EnableMiniGameInteraction(true);
   Step(2);
-  EXPECT_TRUE(CanTouch("lever") && CanTouch("puzzle/close_button"));
+  EXPECT_TRUE(CanTouch("lever") && CanTouch("dalvo_side/backpack_button"));
+  // The skip has not won yet, so the player may not leave it.
+  EXPECT_FALSE(CanTouch("puzzle/close_button"));
+  Touch("lever");
+  Wait(1.5);
+  EXPECT_TRUE(CanTouch("puzzle/close_button"));
+}
+
+TEST_F(Frame, APaidSkipHoldsThePlayerInUntilItsWinHowEverLongAndWithTheFieldOn) {
+  Open(100,
+       "puzzle: {TimerUtility: {time: 25, OnComplete: MiniGame.PlayMiniGameWinAnimation},"
+       " MiniGameUI: {OnSkipClickedEvent: TimerUtility.StartTimer}}");
+  game->EnableCloseGameBlocker(true);
+  Touch("skip_button");
+  // The game ends its own blocking before its replay is over.
+  game->EnableCloseGameBlocker(false);
+  Wait(23);
+  EXPECT_TRUE(CanTouch("lever"));
+  EXPECT_FALSE(CanTouch("puzzle/close_button"));
+  Touch("switch_button");
+  Wait(1);
+  EXPECT_FALSE(loc->sublocsController->switcher->IsAnimating());
+  EXPECT_TRUE(IsShown("puzzle") && IsShown("dalvo_side"));
+
+  Wait(2 + 1.3);
+  EXPECT_TRUE(IsShown("medal"));
+  Touch("puzzle/close_button");
+  Step();
+  EXPECT_FALSE(IsShown("puzzle"));
 }
 
 TEST_F(Frame, AWinHidesTheSkipButtonAndRevealsThePrizeWithAnyAnimationOrNone) {
