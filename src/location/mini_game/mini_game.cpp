@@ -77,6 +77,8 @@ void MiniGame::ReleaseHold() {
 }
 
 void MiniGame::PlayMiniGameWinAnimation(Action OnAnimationComplete, bool disableMiniGameInteraction) {
+  // Again, it would play once more and run every callback given so far, and the scene's `won`, again.
+  if (std::exchange(isWinAnimationStarted, true)) return;
   EnableMiniGameInteraction(!disableMiniGameInteraction);
   miniGameUI->EnableInteraction(!disableMiniGameInteraction);
   isWinPlaying = true;

@@ -20,6 +20,7 @@ class MiniGame : public Behaviour {
   /// For a mini-game that is laid out around (0, -10, -20): moves it there. One that is drawn in place needs no call.
   void Initialize();
 
+  /// Plays once: a later call does nothing, and its callback is dropped.
   void PlayMiniGameWinAnimation(Action OnAnimationComplete, bool disableMiniGameInteraction);
   /// Switches the puzzle's field. The buttons lie in front of it.
   void EnableMiniGameInteraction(bool enable);
@@ -66,6 +67,7 @@ class MiniGame : public Behaviour {
   bool _isNarrativeActive = false;
   bool isWon = false;
   bool isWinPlaying = false;
+  bool isWinAnimationStarted = false;
   bool isCloseBlocked = false;
   /// From a paid skip until the win, which the skip's coins have bought.
   WaysOutHold skipHold;

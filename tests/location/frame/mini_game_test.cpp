@@ -105,6 +105,23 @@ TEST_F(Frame, AWinHidesTheSkipButtonAndRevealsThePrizeWithAnyAnimationOrNone) {
   }
 }
 
+TEST_F(Frame, AWinPlaysOnceHoweverOftenThePuzzleAsksForIt) {
+  Open(100);
+  int finishes = 0, callbacks = 0;
+  Find<MiniGameWinAnimation>("win_animation")->OnAnimationFinished.Add(this, [&] { ++finishes; });
+  const Action count{this, [&] { ++callbacks; }};
+  Touch("lever");
+  Wait(1);
+  game->PlayMiniGameWinAnimation(count, true);
+  Wait(2);
+  game->PlayMiniGameWinAnimation(count, false);
+  Wait(2);
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_FALSE(CanTouch("lever"));
+  EXPECT_TRUE(IsShown("medal"));
+}
+
 TEST_F(Frame, ShortOfCoinsTheMarketOpensAndAnAdvertisementPays) {
   ads.ready = false;
   Open(SkipPrice() - 1);
