@@ -1,5 +1,6 @@
 #include "location/mini_game/mini_game.h"
 
+#include "location/gestures/click_catcher.h"
 #include "location/location.h"
 
 namespace location {
@@ -59,8 +60,12 @@ void MiniGame::EnableCloseGameBlocker(bool enable) {
   UpdateCloseButton();
 }
 
+// A button looks switched off while it is.
 void MiniGame::UpdateCloseButton() {
-  if (closeGameBlocker) closeGameBlocker->SetEnabled(!isCloseBlocked && !skipHold.IsHolding());
+  if (!closeGameBlocker) return;
+  const bool canClose = !isCloseBlocked && !skipHold.IsHolding();
+  if (const auto button = closeGameBlocker->node->Get<ClickCatcher>()) return button->EnableInteraction(canClose);
+  closeGameBlocker->SetEnabled(canClose);
 }
 
 // A game's skip may replay the puzzle for longer than any blocker waits, or leave its field on while it does, and

@@ -64,6 +64,8 @@ TEST_F(Frame, APaidSkipHoldsThePlayerInUntilItsWinHowEverLongAndWithTheFieldOn) 
   Open(100,
        "puzzle: {TimerUtility: {time: 25, OnComplete: MiniGame.PlayMiniGameWinAnimation},"
        " MiniGameUI: {OnSkipClickedEvent: TimerUtility.StartTimer}}");
+  const auto back = Find<SpriteRenderer>("puzzle/close_button");
+  const Color shown = back->color;
   game->EnableCloseGameBlocker(true);
   Touch("skip_button");
   // The game ends its own blocking before its replay is over.
@@ -71,6 +73,7 @@ TEST_F(Frame, APaidSkipHoldsThePlayerInUntilItsWinHowEverLongAndWithTheFieldOn) 
   Wait(23);
   EXPECT_TRUE(CanTouch("lever"));
   EXPECT_FALSE(CanTouch("puzzle/close_button"));
+  EXPECT_NE(back->color, shown) << "it looks as if it could be used";
   Touch("switch_button");
   Wait(1);
   EXPECT_FALSE(loc->sublocsController->switcher->IsAnimating());
@@ -78,6 +81,7 @@ TEST_F(Frame, APaidSkipHoldsThePlayerInUntilItsWinHowEverLongAndWithTheFieldOn) 
 
   Wait(2 + 1.3);
   EXPECT_TRUE(IsShown("medal"));
+  EXPECT_EQ(back->color, shown);
   Touch("puzzle/close_button");
   Step();
   EXPECT_FALSE(IsShown("puzzle"));
