@@ -130,5 +130,25 @@ room:
   EXPECT_NEAR(Find("ball")->Position().y, 1, 0.03f);
 }
 
+TEST_F(Motion, ABodyIsPushedAtTheFixedStepsAsItsMassAllows) {
+  Load(R"(
+room:
+  children:
+    puck: {Body: {gravityScale: 0, mass: 2}, Collider: {radius: 0.5}}
+    balloon: {at: [4, 0], Body: {gravityScale: 0, force: [0, 3]}, Collider: {radius: 0.5}}
+)");
+  const auto puck = Find<Body>("puck");
+  puck->AddForce({4, 0});
+  puck->AddForce({4, 0});
+  Wait(1);
+  // Twice 4 over a mass of 2, for one step of 0.02 s.
+  EXPECT_NEAR(puck->velocity.x, 0.08f, 1e-4f);
+  EXPECT_NEAR(Find<Body>("balloon")->velocity.y, 3, 1e-3f);
+  EXPECT_NEAR(Find("balloon")->Position().y, 1.53f, 0.01f);
+  Wait(1);
+  EXPECT_NEAR(puck->velocity.x, 0.08f, 1e-4f);
+  EXPECT_NEAR(Find("puck")->Position().x, 0.08f * 2, 0.01f);
+}
+
 }  // namespace
 }  // namespace test

@@ -30,6 +30,19 @@ TEST_F(Desktop, TheLogStaysBoundedAndKeepsTheLatestLines) {
   EXPECT_TRUE(ReadWholeFile(folder / "dalvo.log")->ends_with("line 499\n"));
 }
 
+TEST_F(Desktop, TheClockTellsTheOffsetFromUtcOfTheMomentThatItWasRead) {
+  const char* former = std::getenv("TZ");
+  const std::string formerZone = former ? former : "";
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", true);
+  tzset();
+  const DesktopSystem system;
+  const engine::Calendar& calendar = system;
+  EXPECT_EQ(calendar.UtcOffsetAt(1704067200.5), 3600);  // 1 January 2024
+  EXPECT_EQ(calendar.UtcOffsetAt(1719792000.5), 7200);  // 1 July 2024
+  former ? setenv("TZ", formerZone.c_str(), true) : unsetenv("TZ");
+  tzset();
+}
+
 TEST_F(Desktop, OnlyWebLinksAreOpenedAndNoShellSeesThem) {
   std::ofstream(folder / "xdg-open") << "#!/bin/sh\necho \"$1\" >> " << folder / "opened";
   fs::permissions(folder / "xdg-open", fs::perms::owner_all);

@@ -43,7 +43,7 @@ void AddFixture(b2Body& simulated, const Body& body, const Collider& collider) {
 void Body::Describe(Type<Body>& type) {
   type.Shorthand("type").Field("type", &Body::bodyType).Field("gravityScale", &Body::gravityScale);
   type.Field("drag", &Body::drag).Field("freezeRotation", &Body::freezeRotation).Field("mass", &Body::mass);
-  type.Field("friction", &Body::friction).Field("bounciness", &Body::bounciness);
+  type.Field("friction", &Body::friction).Field("bounciness", &Body::bounciness).Field("force", &Body::force);
   type.Needs<Collider>();
 }
 REGISTER_COMPONENT(Body);
@@ -56,6 +56,7 @@ void Body::OnEnabled() {
 }
 
 void Body::OnDisabled() {
+  pendingForce = Vec2(0);
   std::erase(Physics::Get().bodies, Ref(this));
   Physics::Get().Simulation().DestroyBody(std::exchange(simulated, nullptr));
 }
@@ -69,6 +70,8 @@ void Body::Push() {
   simulated->SetAngularVelocity(freezeRotation ? 0 : glm::radians(angularVelocity));
   simulated->SetGravityScale(gravityScale);
   simulated->SetLinearDamping(drag);
+  const Vec2 push = force + std::exchange(pendingForce, Vec2(0));
+  if (push != Vec2(0)) simulated->ApplyForceToCenter(ToSimulation(push), true);
   if (b2Fixture* fixture = simulated->GetFixtureList()) {
     const Ref<Collider> collider = node->Get<Collider>();
     fixture->SetSensor(collider->isTrigger || !collider->IsEnabled());

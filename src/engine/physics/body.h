@@ -26,6 +26,11 @@ class Body : public Component {
   float mass = 1;
   float friction = 0.4f;
   float bounciness = 0;
+  /// Pushes the body at every fixed step, as wind or a rope would; `mass` resists it.
+  Vec2 force{0};
+
+  /// Pushes it at the next fixed step alone, on top of `force`. To push at every step, call it from `OnFixedStep`.
+  void AddForce(Vec2 push) { pendingForce += push; }
 
  private:
   friend class Physics;
@@ -37,6 +42,7 @@ class Body : public Component {
   void Pull();
 
   b2Body* simulated = nullptr;
+  Vec2 pendingForce{0};
 };
 
 }  // namespace engine

@@ -32,16 +32,19 @@ class Workers {
 };
 
 struct DateTime {
-  int year, month, day, hour, minute, second;
+  int year, month, day, hour, minute, second, millisecond;
+  bool operator==(const DateTime&) const = default;
 };
 
 class Calendar {
  public:
   virtual ~Calendar() = default;
-  /// Seconds since 1970, UTC.
+  /// Seconds since 1970, UTC, with their fraction.
   virtual double UnixTime() const = 0;
-  /// Seconds that local time is ahead of UTC.
-  virtual int UtcOffset() const = 0;
+  /// Seconds that local time was ahead of UTC at that moment, a reading of `UnixTime`.
+  virtual int UtcOffsetAt(double unixTime) const = 0;
+  /// The same now.
+  int UtcOffset() const { return UtcOffsetAt(UnixTime()); }
 };
 
 /// The operating system's odds and ends.

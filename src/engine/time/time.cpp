@@ -15,10 +15,13 @@ void Time::Advance(double seconds) {
 }
 
 DateTime Time::LocalTime() {
-  constexpr int kDay = 24 * 3600;
-  const double local = UnixTime() + Get().calendar.UtcOffset();
-  const double days = std::floor(local / kDay);
-  const int second = static_cast<int>(local - days * kDay);
+  constexpr int64_t kDay = 24 * 3600 * 1000;
+  const double utc = UnixTime();
+  // Whole milliseconds, forgiving the last bits of a double that counts seconds since 1970.
+  const auto local = static_cast<int64_t>(std::floor((utc + Get().calendar.UtcOffsetAt(utc)) * 1000 + 1e-3));
+  const int64_t days = local >= 0 ? local / kDay : (local + 1) / kDay - 1;
+  const auto ofDay = static_cast<int>(local - days * kDay);
+  const int second = ofDay / 1000;
 
   // Counted from 1 March of the year 0, in eras of 400 years, so that the leap day comes last.
   const int sinceZero = static_cast<int>(days) + 719468;
@@ -32,7 +35,8 @@ DateTime Time::LocalTime() {
           .day = dayOfYear - (153 * sinceMarch + 2) / 5 + 1,
           .hour = second / 3600,
           .minute = second / 60 % 60,
-          .second = second % 60};
+          .second = second % 60,
+          .millisecond = ofDay % 1000};
 }
 
 }  // namespace engine

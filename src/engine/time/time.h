@@ -27,7 +27,8 @@ class Time : public Module<Time> {
   static float Scale() { return Get().scale; }
   static void SetScale(float scale) { Get().scale = scale; }
 
-  /// The wall clock, which the player can set back: seconds since 1970, and the local date and time.
+  /// The wall clock, which the player can set back: seconds since 1970, and the local date and time to the
+  /// millisecond, all of it from one reading.
   static double UnixTime() { return Get().calendar.UnixTime(); }
   static DateTime LocalTime();
 

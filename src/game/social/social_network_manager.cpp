@@ -22,13 +22,13 @@ void SocialNetworkManager::OpenUrl(const std::string& url) {
 
 // The window of terms comes before the application's dialogs do. Its links answer with the same note, made here and
 // gone when it is closed or when the scene ends; a second failure while it is up takes the new text. It stands at the
-// top, clear of the window's accept button.
+// bottom edge, below the window, where it covers neither the window's title nor its buttons.
 void SocialNetworkManager::ShowNoteBeforeDialogs(const std::string& text) {
   if (!looseNote) {
     const Ref<Node> node = Instantiate(Template::Named(DialogsManager::INFO_PANEL_POPUP));
     looseNote = node->Get<PopupInfoPanel>();
   }
-  looseNote->ShowPanel(false, text, true, {looseNote, [note = looseNote] { note->node->Destroy(); }});
+  looseNote->ShowPanel(true, text, true, {looseNote, [note = looseNote] { note->node->Destroy(); }});
 }
 
 const GameConfig& SocialNetworkManager::Config() {

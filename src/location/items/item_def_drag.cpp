@@ -61,6 +61,14 @@ void ItemDefDrag::TouchUp(bool isDragged) {
   }
 }
 
+void ItemDefDrag::SettleWhereLetGo() {
+  if (AreAreasShown()) ShowArea(false);
+  node->SetLocalScale(originScale);
+  BringToDefLayer(srs, DefLayerName, DefSortOrder);
+  srs->maskInteraction = initialSpriteMaskInteraction;
+  CarryOverInterface(false);
+}
+
 bool ItemDefDrag::CanPlaceInDestArea(Ref<Node>& targetTr, bool& isInsidePlaceableArea) {
   const bool isAllowed = EvaluateAdditionalCondition();
   isInsidePlaceableArea = IsInsidePlaceableArea(targetTransform, placingAreaRadius);

@@ -102,6 +102,10 @@ class ItemDefDrag : public ItemWithPlacingArea {
   int DefSortOrder = 0;
 
  protected:
+  /// For a release that leaves the item where it was let go, neither placed nor sent back: it takes its own size,
+  /// layer, order and masking again and is no longer drawn over the interface. Raises nothing.
+  void SettleWhereLetGo();
+
   const GameConfig* _gameConfig = nullptr;
   Sprite spriteOrigin;
   MaskInteraction initialSpriteMaskInteraction = MaskInteraction::None;

@@ -39,7 +39,9 @@ void Passage::Connect() {
   }
   const auto target = to->Get<LocationScreen>();
   const auto from = node->GetInParents<LocationScreen>();
-  const auto side = node->GetInParents<ScreensController>();
+  // A way on from a screen that both sides see leads to a screen of the side whose part it is in.
+  const auto part = node->GetInParents<ScreenSide>();
+  const auto side = part ? part->Screens() : node->GetInParents<ScreensController>();
   Require(bool(target), fmt::format("\"{}\" is neither a screen nor a close-up", to->name));
   Require(from && side, "a way to another screen belongs in a screen of a side");
   from->enterInfo.push_back({catcher, side->IndexOf(target), node});

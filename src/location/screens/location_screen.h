@@ -1,10 +1,12 @@
 #pragma once
 
 #include "location/screens/screen_transition_handler.h"
+#include "location/sides/subloc_type.h"
 
 namespace location {
 
 class ClickCatcher;
+class ScreensController;
 
 /// A way on to another screen of the same side.
 struct EnterInfo {
@@ -16,7 +18,22 @@ struct EnterInfo {
   Ref<Node> customFocusPos;
 };
 
-/// One view of a side, with its ways on and its way back.
+/// What one side has of a screen that both sides see: its ways on, written below it, and its way back. It is shown only
+/// while that side looks at the screen.
+class ScreenSide : public Behaviour {
+ public:
+  static void Describe(Type<ScreenSide>& type);
+
+  /// The screens of that side, which its ways on lead to.
+  Ref<ScreensController> Screens() const;
+
+  SublocType who = SublocType::Dalvo;
+  Ref<ClickCatcher> exitBtn;
+  /// Where its way back leads, until the side enters the screen.
+  int exitIndex = 0;
+};
+
+/// One view of a side, with its ways on and its way back. A screen that both sides list has a `ScreenSide` for each.
 class LocationScreen : public Behaviour {
  public:
   static void Describe(Type<LocationScreen>& type);
@@ -27,6 +44,10 @@ class LocationScreen : public Behaviour {
   void ActivateScreen(bool activate) { node->SetActive(activate); }
   /// Switches the exit button and every way on.
   void EnableTransitionInteraction(bool enable);
+  /// Shows the ways of that side, and takes up its way back. Nothing for a screen of one side.
+  void ShowSide(SublocType who);
+  /// Nothing when the screen has no part of that side's own.
+  Ref<ScreenSide> PartOf(SublocType who) const;
   /// Aimed at that way on, or with none at the screen's own point.
   const TransitionSettings& GetTransitionSettings(const EnterInfo* info);
 
@@ -55,6 +76,9 @@ class LocationScreen : public Behaviour {
   int _index = 0;
   int _curExitIndex = 0;
   Ref<Node> originEnterFocusPos;
+  /// The part whose way back is `exitBtn`, on a screen that both sides see.
+  Ref<ScreenSide> _shownSide;
+  bool _isConnected = false;
 };
 
 }  // namespace location

@@ -60,8 +60,8 @@ void ScreensController::OnDisabled() {
 void ScreensController::SwitchToScreen(int screenIndex) {
   const Ref<LocationScreen> shown = screens.at(screenIndex);
   const int previous = std::exchange(_currentScreenIndex, screenIndex);
-  screens.at(previous)->ActivateScreen(false);
-  shown->ActivateScreen(true);
+  if (Holds(screens.at(previous))) screens.at(previous)->ActivateScreen(false);
+  if (Holds(shown)) shown->ActivateScreen(true);
   OnScreenSwitched.Invoke(previous, screenIndex);
 }
 
@@ -70,7 +70,11 @@ void ScreensController::DisableAllScreens() {
 }
 
 void ScreensController::ReinitScreenIndices() {
-  for (int index = 0; const auto& screen : screens) screen->SetScreenIndex(index++);
+  for (int index = 0; const auto& screen : screens) {
+    screen->SetScreenIndex(index++);
+    if (!Holds(screen)) screen->node->SetParent(node, false);
+    screen->ShowSide(side);
+  }
 }
 
 void ScreensController::EnableTransitionInteraction(bool enable) {

@@ -11,9 +11,11 @@ class ScreensController : public Behaviour {
   void Construct(CameraProvider& cameraProvider) { _cameraProvider = &cameraProvider; }
 
   void Initialize();
-  /// At once, without a transition.
+  /// At once, without a transition. A screen that this side shares with the other is shown and hidden only while this
+  /// side holds it.
   void SwitchToScreen(int screenIndex);
   void DisableAllScreens();
+  /// Numbers the screens as they are listed, and takes those that it shares with the other side, with this side's ways.
   void ReinitScreenIndices();
 
   int CurrentScreenIndex() const { return _currentScreenIndex; }
@@ -34,7 +36,10 @@ class ScreensController : public Behaviour {
   void FindScreens();
 
   int startScreenIndex = 0;
+  /// Those below it, unless the scene lists them. A screen of the other side listed here is seen from both.
   std::vector<Ref<LocationScreen>> screens;
+  /// Whose screens these are; its `SubLoc` says.
+  SublocType side = SublocType::Dalvo;
 
   /// From and to, which are the same when a side is shown.
   Event<int, int> OnScreenSwitched;
@@ -45,6 +50,7 @@ class ScreensController : public Behaviour {
   Routine Enter(EnterInfo info);
   Routine Exit(int fromIndex);
   void CoverForTransition(bool cover);
+  bool Holds(const Ref<LocationScreen>& screen) const { return screen->node->IsInside(*node); }
 
   Ref<SpriteRenderer> overlay;
   Ref<Collider> interactionBlocker;

@@ -15,6 +15,7 @@ void SubLoc::FindParts() {
   if (!backpack) backpack = node->GetInChildren<Backpack>();
   if (!screensController) screensController = node->GetInChildren<location::ScreensController>();
   Require(bool(screensController), fmt::format("the side \"{}\" has no ScreensController", node->name));
+  screensController->side = sublocType;
   screensController->FindScreens();
 }
 

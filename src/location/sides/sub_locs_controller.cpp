@@ -22,6 +22,19 @@ void SubLocsController::FindParts() {
   std::ranges::sort(sublocs, {}, typeOf);
   Require(std::ranges::adjacent_find(sublocs, {}, typeOf) == sublocs.end(), "one character has two sides");
   for (const auto& side : sublocs) side->FindParts();
+
+  const auto listers = [&](const Ref<LocationScreen>& screen) {
+    return std::ranges::count_if(sublocs, [&](const Ref<SubLoc>& side) {
+      return std::ranges::count(side->ScreensController()->screens, screen) > 0;
+    });
+  };
+  for (const auto& side : sublocs) {
+    for (const auto& screen : side->ScreensController()->screens) {
+      Require(listers(screen) == 1 || screen->PartOf(side->SublocType()),
+              fmt::format("\"{}\", seen from both sides, has no ScreenSide for the {} side", screen->node->name,
+                          EnumName(side->SublocType())));
+    }
+  }
 }
 
 void SubLocsController::Initialize(Ref<Location> owner) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace platform {
@@ -23,10 +24,10 @@ double DesktopSystem::UnixTime() const {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-int DesktopSystem::UtcOffset() const {
-  const std::time_t now = std::time(nullptr);
+int DesktopSystem::UtcOffsetAt(double unixTime) const {
+  const auto moment = static_cast<std::time_t>(std::floor(unixTime));
   std::tm local{};
-  return localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+  return localtime_r(&moment, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
 }
 
 std::string DesktopSystem::Language() const {

@@ -12,7 +12,7 @@ namespace platform {
 class DesktopSystem : public engine::Calendar, public engine::System {
  public:
   double UnixTime() const override;
-  int UtcOffset() const override;
+  int UtcOffsetAt(double unixTime) const override;
 
   std::string Language() const override;
   bool OpenLink(std::string_view url) override;

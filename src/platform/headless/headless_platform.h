@@ -50,7 +50,7 @@ class HeadlessPlatform : engine::ContentFiles, engine::Workers, engine::Calendar
   void Run(std::function<void()> work) override { work(); }
   void Drain() override {}
   double UnixTime() const override { return unixTime; }
-  int UtcOffset() const override { return 0; }
+  int UtcOffsetAt(double) const override { return 0; }
   std::string Language() const override { return language; }
   bool OpenLink(std::string_view url) override;
   void KeepScreenAwake(bool) override {}

@@ -101,6 +101,11 @@ TEST_F(SettingsDialogTest, ALinkThatWillNotOpenIsSaidSoOnTheScreen) {
   EXPECT_TRUE(WaitUntil([] { return Shows("info_bottom"); }));
   EXPECT_EQ(TextOf("info_bottom/info_text"), GameGeneralTexts{}.linkFailedText.Get());
   EXPECT_TRUE(WasLogged("Could not open photos:larkmoor"));
+  const auto box = [](std::string_view path) { return Apply(Find(path)->WorldMatrix(), Find(path)->box); };
+  Wait(1);
+  for (const char* button : {"restore", "privacy", "ad_privacy", "news", "photos"}) {
+    EXPECT_FALSE(box("info_bottom").Overlaps(box(button))) << "the note leaves " << button << " in sight";
+  }
 
   // It lies over the dialog that asked for it, so that its close button is the one pressed.
   Wait(1);

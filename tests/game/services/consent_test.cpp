@@ -44,10 +44,11 @@ TEST_F(ConsentWindowTest, ItAsksOnceAndOnlyAcceptingAtTheStartIsStored) {
   EXPECT_FALSE(IsOpen());
 }
 
-// Before the application's dialogs exist, as at the first start, the note is the same and lies over the window.
+// Before the application's dialogs exist, as at the first start, the note is the same and lies over the window, below
+// its title and its buttons.
 TEST_F(ConsentWindowTest, ALinkThatWillNotOpenIsSaidSoOverTheWindow) {
   OpenOn("en", R"({terms: "terms:larkmoor", privacy: "privacy:larkmoor"})");
-  const auto shows = [] { return World::Find("info_top") && Find("info_top")->IsActiveInHierarchy(); };
+  const auto shows = [] { return World::Find("info_bottom") && Find("info_bottom")->IsActiveInHierarchy(); };
   const auto box = [](std::string_view path) {
     const Ref<Node> node = Find(path);
     return Apply(node->WorldMatrix(), node->box);
@@ -55,14 +56,16 @@ TEST_F(ConsentWindowTest, ALinkThatWillNotOpenIsSaidSoOverTheWindow) {
   for (const char* link : {"open_terms", "open_privacy"}) {
     Tap(link);
     ASSERT_TRUE(WaitUntil(shows)) << link;
-    EXPECT_EQ(Text("info_top/info_text"), GameGeneralTexts{}.linkFailedText.Get());
+    EXPECT_EQ(Text("info_bottom/info_text"), GameGeneralTexts{}.linkFailedText.Get());
   }
-  EXPECT_FALSE(box("info_top").Overlaps(box("accept_terms"))) << "the note leaves the way on in sight";
+  for (const char* part : {"title_label", "open_terms", "open_privacy", "accept_terms"}) {
+    EXPECT_FALSE(box("info_bottom").Overlaps(box(part))) << "the note leaves " << part << " in sight";
+  }
   EXPECT_TRUE(WasLogged("Could not open terms:larkmoor") && WasLogged("Could not open privacy:larkmoor"));
   EXPECT_EQ(World::FindAll<PopupInfoPanel>().size(), 1u);
 
   Wait(1);
-  Tap("info_top/close");
+  Tap("info_bottom/close");
   EXPECT_FALSE(shows());
   Tap("accept_terms");
   EXPECT_FALSE(IsOpen());

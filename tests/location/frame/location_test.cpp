@@ -161,6 +161,8 @@ TEST_F(Trial, ABrokenSetUpIsRefusedWithFileAndLine) {
       {Variant("well: {ClickCatcher: {OnClicked: hat.Step(4)}}"), "steps 1 to 3"},
       {Variant("well: {use: door, to: hall}"), "is no screen of"},
       {Variant("well: {use: door, to: cup}"), "neither a screen"},
+      {Variant("sheriff_side: {ScreensController: {screens: [street, yard, study]}}"),
+       "seen from both sides, has no ScreenSide"},
       {Variant("well: {use: tap_remark, text: noSuchLine}"), "noSuchLine"},
       {Variant("yard: {ZoomedState: {conditionsForNarrativeShow: cup.IsShiny}}"), "IsShiny"},
   };

@@ -61,6 +61,48 @@ TEST_F(Travel, ASideOpensOnceComesBackAsItWasLeftAndBlocksTouchesWhileSwitching)
   EXPECT_EQ(Listen(), Texts{});
 }
 
+// The porch is the Dalvo side's screen 2 and the Sheriff side's screen 1, and each side has its own ways there.
+const char* const kPorch = R"(
+dalvo_side: {children: {porch: {use: shared_screen, children: {
+  for_dalvo: {children: {to_hall_from_porch: {use: door, to: hall, at: [-4, -4], Collider: {size: 2}}}},
+  for_sheriff: {children: {to_yard_from_porch: {use: door, to: yard, at: [4, -4], Collider: {size: 2}}}}}}}},
+study: {children: {to_porch: {use: door, to: porch, at: [-4, -6], Collider: {size: 1.5}}}},
+street: {children: {to_porch_too: {use: door, to: porch, at: [-4, -6], Collider: {size: 1.5}}}},
+sheriff_side: {ScreensController: {screens: [street, porch, yard]}})";
+
+TEST_F(Travel, AScreenSeenFromBothSidesHasEachSidesWaysAndIsFoundAsEachSideLeftIt) {
+  Play(Load(Variant(kPorch)));
+  const auto sheriff = loc->sublocsController->GetSubloc(SublocType::Sheriff)->ScreensController();
+  Switches sheriffSwitches;
+  sheriff->OnScreenSwitched.Add(this, [&](int from, int to) { sheriffSwitches.emplace_back(from, to); });
+  Go("to_study");
+  Go("to_porch");
+  EXPECT_TRUE(IsShown("porch/for_dalvo/exit_button") && !IsShown("porch/for_sheriff"));
+
+  Go("switch_button");
+  SkipTalk();
+  EXPECT_TRUE(IsShown("street") && !IsShown("porch"));
+  Go("to_porch_too");
+  EXPECT_TRUE(IsShown("porch/for_sheriff/exit_button") && !IsShown("porch/for_dalvo"));
+  Go("to_yard_from_porch");
+  SkipTalk();
+  Go("yard/exit_button");
+  EXPECT_TRUE(IsShown("porch") && !IsShown("yard"));
+  Go("porch/for_sheriff/exit_button");
+  EXPECT_TRUE(IsShown("street"));
+  Go("to_porch_too");
+
+  Go("switch_button");
+  EXPECT_TRUE(IsShown("porch/for_dalvo") && !IsShown("porch/for_sheriff") && !IsShown("street"));
+  Go("porch/for_dalvo/exit_button");
+  EXPECT_TRUE(IsShown("study") && !IsShown("porch"));
+  Go("switch_button");
+  EXPECT_TRUE(IsShown("porch/for_sheriff/exit_button") && !IsShown("study"));
+  EXPECT_EQ(sheriffSwitches, (Switches{{0, 0}, {0, 1}, {1, 2}, {2, 1}, {1, 0}, {0, 1}, {1, 1}}));
+  Go("to_yard_from_porch");
+  EXPECT_TRUE(IsShown("yard"));
+}
+
 TEST_F(Travel, AnInstantSwitchInMidTransitionLeavesNothingStuck) {
   Play("trial");
   Touch("to_study");

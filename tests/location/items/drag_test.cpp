@@ -8,6 +8,15 @@ namespace {
 using DragTest = ItemStage;
 using Sorting = std::pair<SortingLayer, int>;
 
+/// Stays wherever it is let go, as a spyglass held up to the sky does.
+class ItemDefDragLeftWhereDropped : public ItemDefDrag {
+ public:
+  static void Describe(Type<ItemDefDragLeftWhereDropped>& type) { type.Base<ItemDefDrag>(); }
+  void TouchUp(bool /*isDragged*/) override {
+    if (!IsPlaced()) SettleWhereLetGo();
+  }
+};
+
 Sorting SortingOf(std::string_view path) {
   const auto renderer = Stage::Find<Renderer>(path);
   return {renderer->sortingLayer, renderer->sortingOrder};
@@ -37,6 +46,31 @@ TEST_F(DragTest, IsLiftedWithItsLabelAndPlacedOnlyWithinTheRadius) {
   Find<ItemDefDrag>("cup")->ReinitAtOriginPos(true);
   EXPECT_TRUE(IsNear("cup", {0, 0}) && CanTouch("cup"));
   EXPECT_EQ(SortingOf("label"), Sorting(SortingLayer::Default, 12));
+}
+
+TEST_F(DragTest, AnItemThatStaysWhereItIsLetGoIsDrawnAndMaskedAsAtRestAgain) {
+  Lay(R"(
+  glass: {size: [1, 1], order: 4, SpriteRenderer: {maskInteraction: Inside},
+          ItemDefDragLeftWhereDropped: {targetTransform: moon},
+          children: {lens: {order: 6, SpriteRenderer: {}}}}
+  moon: {at: [3, 3]})");
+  Listen(Find<ItemDefDrag>("glass")->OnTouchUpOutsideArea, "outside");
+  Press({0, 0});
+  MoveTo({-3, 2});
+  EXPECT_TRUE(Find("glass")->Get<OverInterface>()->IsEnabled());
+  EXPECT_EQ(Find<SpriteRenderer>("glass")->maskInteraction, MaskInteraction::None);
+  Release();
+  Wait(0.5);
+  EXPECT_TRUE(IsNear("glass", {-3, 3.1}) && CanTouch("glass"));
+  EXPECT_FLOAT_EQ(Find("glass")->LocalScale().x, 1);
+  EXPECT_EQ(SortingOf("glass"), Sorting(SortingLayer::Default, 4));
+  EXPECT_EQ(SortingOf("lens"), Sorting(SortingLayer::Default, 6));
+  EXPECT_EQ(Find<SpriteRenderer>("glass")->maskInteraction, MaskInteraction::Inside);
+  EXPECT_FALSE(Find("glass")->Get<OverInterface>()->IsEnabled());
+  EXPECT_EQ(Heard(), Names{});
+
+  Carry("glass", {3, 3});
+  EXPECT_TRUE(IsNear("glass", {3, 3}) && !Find<ItemDefDrag>("glass")->IsPlaced());
 }
 
 TEST_F(DragTest, EachWrongDropGetsItsOwnAnswer) {
@@ -130,4 +164,7 @@ TEST_F(DragTest, APushedItemKeepsToItsBoundsAndFinishesOnRelease) {
 }
 
 }  // namespace
+
+REGISTER_COMPONENT(ItemDefDragLeftWhereDropped);
+
 }  // namespace test
