@@ -200,6 +200,19 @@ TEST_F(Travel, AHeldStepKeepsThePlayerInTheViewUntilItEnds) {
   EXPECT_TRUE(IsShown("sheriff_side") && !IsShown("dalvo_side"));
 }
 
+TEST_F(Travel, AHeldStepKeepsThePlayerOnAScreenThatBothSidesSee) {
+  Play(Load(Variant(kPorch)));
+  Go("to_study");
+  Go("to_porch");
+  loc->StartRoutine(Machine(Find("porch"), 5));
+  for (const char* wayOut : {"porch/for_dalvo/exit_button", "to_hall_from_porch", "switch_button"}) Touch(wayOut);
+  Wait(2);
+  EXPECT_TRUE(IsShown("porch/for_dalvo") && !IsShown("hall") && !IsShown("study"));
+  Wait(3);
+  Go("porch/for_dalvo/exit_button");
+  EXPECT_TRUE(IsShown("study"));
+}
+
 TEST_F(Travel, AClueEndsThePlayOnceAndNothingEndsItBeforeItIsActivated) {
   Play(Load(Variant("vase: {ClickCatcher: {OnClicked: clue.CompleteClue(true)}}")));
   int ends = 0;
