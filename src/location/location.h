@@ -5,6 +5,7 @@
 #include "core/narrative/narrative_provider.h"
 #include "location/clue/item_clue.h"
 #include "location/finding/findable.h"
+#include "location/screens/ways_out.h"
 #include "location/sides/sub_locs_controller.h"
 #include "location/texts/location_texts_data.h"
 
@@ -32,6 +33,8 @@ class Location : public Behaviour {
   /// While off, nothing in the location takes a touch but speech.
   void EnableInteraction(bool enable);
   bool IsOpeningRunning() const { return openingsRunning > 0; }
+  /// While a `WaysOutHold` lives, the player stays in the view they are in.
+  bool AreWaysOutHeld() const { return waysOutHolds > 0; }
 
   const std::vector<Ref<Findable>>& Findables() const { return findableItems; }
   const LocationTextsData& LocTextData() const { return *textsData; }
@@ -81,6 +84,8 @@ class Location : public Behaviour {
   Routine RunOpening(Ref<SubLoc> subloc);
 
   int openingsRunning = 0;
+  friend class WaysOutHold;
+  int waysOutHolds = 0;
 };
 
 }  // namespace location

@@ -57,6 +57,12 @@ void ItemClue::Activate() {
   if (sublocsController->ScreensController()) StartRoutine(Guide());
 }
 
+void ItemClue::CompleteClue(bool isClueCompleted) {
+  if (!IsClueActivated) return Log::Warning("Clue: completed before it was activated; ignored");
+  if (std::exchange(isCompleted, true)) return;
+  OnClueCompletedEvent.Invoke(isClueCompleted);
+}
+
 Routine ItemClue::Guide() {
   // A player who is on the way out of the clue's place would be locked out of it.
   co_await While([this] {

@@ -18,7 +18,9 @@ class ItemClue : public Behaviour {
 
   virtual void Initialize(Ref<Location> owner) { _location = owner; }
   virtual void Activate();
-  void CompleteClue(bool isClueCompleted) { OnClueCompletedEvent.Invoke(isClueCompleted); }
+  /// Ends the location, once. Before the clue is activated it does nothing, so that an event which fires early cannot
+  /// end a play with hidden objects still missing.
+  void CompleteClue(bool isClueCompleted);
 
   Ref<location::HintsTracker> HintsTracker() const { return hintsTracker; }
   void SetHintsTracker(Ref<location::HintsTracker> tracker) { hintsTracker = tracker; }
@@ -62,6 +64,7 @@ class ItemClue : public Behaviour {
   Routine Prompt(LocationText text);
 
   Ref<LocationScreen> clueScreen;
+  bool isCompleted = false;
 };
 
 }  // namespace location

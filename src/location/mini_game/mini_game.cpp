@@ -1,5 +1,6 @@
 #include "location/mini_game/mini_game.h"
 
+#include "location/gestures/click_catcher.h"
 #include "location/location.h"
 
 namespace location {
@@ -23,7 +24,8 @@ REGISTER_COMPONENT(MiniGame);
 
 void MiniGame::OnCreated() {
   TakeNamesFromLocation();
-  miniGameUI->OnSkipPaid.Add(this, &MiniGame::StartBlocking);
+  isCloseBlocked = closeGameBlocker && !closeGameBlocker->IsEnabled();
+  miniGameUI->OnSkipPaid.Add(this, &MiniGame::HoldUntilWon);
 }
 
 void MiniGame::Initialize() {
@@ -48,15 +50,40 @@ void MiniGame::OnFirstFrame() {
 
 void MiniGame::OnDisabled() {
   if (busyBlocker) busyBlocker->SetActive(false);
+  ReleaseHold();
 }
 
 void MiniGame::EnableMiniGameInteraction(bool enable) { miniGameInteractionBlocker->SetEnabled(!enable); }
 
 void MiniGame::EnableCloseGameBlocker(bool enable) {
-  if (closeGameBlocker) closeGameBlocker->SetEnabled(!enable);
+  isCloseBlocked = enable;
+  UpdateCloseButton();
+}
+
+// A button looks switched off while it is.
+void MiniGame::UpdateCloseButton() {
+  if (!closeGameBlocker) return;
+  const bool canClose = !isCloseBlocked && !skipHold.IsHolding();
+  if (const auto button = closeGameBlocker->node->Get<ClickCatcher>()) return button->EnableInteraction(canClose);
+  closeGameBlocker->SetEnabled(canClose);
+}
+
+// A game's skip may replay the puzzle for longer than any blocker waits, or leave its field on while it does, and
+// leaving now would stop it halfway with the coins spent.
+void MiniGame::HoldUntilWon() {
+  if (!isWon || isWinPlaying) skipHold = WaysOutHold(*node);
+  UpdateCloseButton();
+  StartBlocking();
+}
+
+void MiniGame::ReleaseHold() {
+  skipHold.Release();
+  UpdateCloseButton();
 }
 
 void MiniGame::PlayMiniGameWinAnimation(Action OnAnimationComplete, bool disableMiniGameInteraction) {
+  // Again, it would play once more and run every callback given so far, and the scene's `won`, again.
+  if (std::exchange(isWinAnimationStarted, true)) return;
   EnableMiniGameInteraction(!disableMiniGameInteraction);
   miniGameUI->EnableInteraction(!disableMiniGameInteraction);
   isWinPlaying = true;
@@ -66,6 +93,7 @@ void MiniGame::PlayMiniGameWinAnimation(Action OnAnimationComplete, bool disable
   const Action ended{this, [this, OnAnimationComplete] {
                        isWinPlaying = false;
                        OnAnimationComplete();
+                       ReleaseHold();
                      }};
   winAnimationController->PlayWinAnimation(ended);
 }
@@ -73,6 +101,7 @@ void MiniGame::PlayMiniGameWinAnimation(Action OnAnimationComplete, bool disable
 void MiniGame::CompleteMiniGame() {
   Win();
   OnMiniGameComplete.Invoke();
+  if (!isWinPlaying) ReleaseHold();
 }
 
 void MiniGame::Win() {

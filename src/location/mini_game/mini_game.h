@@ -3,6 +3,7 @@
 #include "core/narrative/narrative_provider.h"
 #include "location/mini_game/mini_game_ui.h"
 #include "location/mini_game/mini_game_win_animation.h"
+#include "location/screens/ways_out.h"
 #include "location/texts/editor_text.h"
 
 namespace location {
@@ -19,10 +20,12 @@ class MiniGame : public Behaviour {
   /// For a mini-game that is laid out around (0, -10, -20): moves it there. One that is drawn in place needs no call.
   void Initialize();
 
+  /// Plays once: a later call does nothing, and its callback is dropped.
   void PlayMiniGameWinAnimation(Action OnAnimationComplete, bool disableMiniGameInteraction);
   /// Switches the puzzle's field. The buttons lie in front of it.
   void EnableMiniGameInteraction(bool enable);
-  /// While true, the player cannot close the mini-game.
+  /// While true, the player cannot close the mini-game. From a paid skip until the win has played, they cannot in any
+  /// case, and nor can they leave its screen or side.
   void EnableCloseGameBlocker(bool enable);
   void CompleteMiniGame();
 
@@ -45,6 +48,9 @@ class MiniGame : public Behaviour {
   void Win();
   void StartBlocking();
   Routine BlockWhileBusy();
+  void HoldUntilWon();
+  void ReleaseHold();
+  void UpdateCloseButton();
 
   Ref<Collider> miniGameInteractionBlocker;
   Ref<MiniGameWinAnimationController> winAnimationController;
@@ -61,6 +67,10 @@ class MiniGame : public Behaviour {
   bool _isNarrativeActive = false;
   bool isWon = false;
   bool isWinPlaying = false;
+  bool isWinAnimationStarted = false;
+  bool isCloseBlocked = false;
+  /// From a paid skip until the win, which the skip's coins have bought.
+  WaysOutHold skipHold;
 };
 
 }  // namespace location

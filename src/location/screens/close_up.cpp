@@ -2,12 +2,14 @@
 
 #include "location/gestures/click_catcher.h"
 #include "location/screens/screens_controller.h"
+#include "location/screens/ways_out.h"
 
 namespace location {
 
 void CloseUp::Describe(Type<CloseUp>& type) {
   type.Field("veil", &CloseUp::veil).Field("revealDuration", &CloseUp::revealDuration);
   type.Field("OnOpened", &CloseUp::OnOpened).Field("OnClosed", &CloseUp::OnClosed);
+  type.Handler("Close", &CloseUp::Close);
 }
 REGISTER_COMPONENT(CloseUp);
 
@@ -18,6 +20,10 @@ void CloseUp::OnEnabled() {
     tween::Fade(veil, 0, revealDuration).From(1).OnComplete(this, [this] { veil->SetEnabled(false); });
   }
   OnOpened.Invoke();
+}
+
+void CloseUp::Close() {
+  if (!AreWaysOutHeld(*node)) node->SetActive(false);
 }
 
 void Passage::Describe(Type<Passage>& type) {

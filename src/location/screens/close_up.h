@@ -10,6 +10,9 @@ class CloseUp : public Behaviour {
  public:
   static void Describe(Type<CloseUp>& type);
 
+  /// The player's way back: it hides the view unless the ways out are held. Scripts use `Hide`.
+  void Close();
+
   Event<> OnOpened;
   Event<> OnClosed;
 

@@ -1,5 +1,7 @@
 #include "location/screens/screens_controller.h"
 
+#include "location/screens/ways_out.h"
+
 namespace location {
 
 void ScreensController::Describe(Type<ScreensController>& type) {
@@ -80,12 +82,13 @@ void ScreensController::EnableTransitionInteraction(bool enable) {
 }
 
 void ScreensController::OnEnterClicked(int curScreenIndex, const EnterInfo& info) {
-  if (info.enterScreenIndex >= std::ssize(screens)) return;
+  if (info.enterScreenIndex >= std::ssize(screens) || AreWaysOutHeld(*node)) return;
   screens.at(info.enterScreenIndex)->SetExitIndex(curScreenIndex);
   StartRoutine(Enter(info));
 }
 
 void ScreensController::OnExitClicked(int curScreenIndex) {
+  if (AreWaysOutHeld(*node)) return;
   if (screens.at(curScreenIndex)->ExitScreenIndex() >= 0) StartRoutine(Exit(curScreenIndex));
 }
 

@@ -1,6 +1,7 @@
 #include "location/sides/subloc_switcher.h"
 
 #include "location/gestures/click_catcher.h"
+#include "location/screens/ways_out.h"
 
 namespace location {
 namespace {
@@ -84,7 +85,7 @@ void SublocSwitcher::InstantSwitch() {
 }
 
 void SublocSwitcher::OnClicked() {
-  if (!_isAnimating) StartRoutine(AnimateSwitch());
+  if (!_isAnimating && !AreWaysOutHeld(*node)) StartRoutine(AnimateSwitch());
 }
 
 Routine SublocSwitcher::AnimateSwitch() {

@@ -52,7 +52,39 @@ TEST_F(Frame, ASkipTakesTheLastCoinAndBlocksEveryTouchUntilThePuzzleIsDone) {
   }
   game->EnableMiniGameInteraction(true);
   Step(2);
-  EXPECT_TRUE(CanTouch("lever") && CanTouch("puzzle/close_button"));
+  EXPECT_TRUE(CanTouch("lever") && CanTouch("dalvo_side/backpack_button"));
+  // The skip has not won yet, so the player may not leave it.
+  EXPECT_FALSE(CanTouch("puzzle/close_button"));
+  Touch("lever");
+  Wait(1.5);
+  EXPECT_TRUE(CanTouch("puzzle/close_button"));
+}
+
+TEST_F(Frame, APaidSkipHoldsThePlayerInUntilItsWinHowEverLongAndWithTheFieldOn) {
+  Open(100,
+       "puzzle: {TimerUtility: {time: 25, OnComplete: MiniGame.PlayMiniGameWinAnimation},"
+       " MiniGameUI: {OnSkipClickedEvent: TimerUtility.StartTimer}}");
+  const auto back = Find<SpriteRenderer>("puzzle/close_button");
+  const Color shown = back->color;
+  game->EnableCloseGameBlocker(true);
+  Touch("skip_button");
+  // The game ends its own blocking before its replay is over.
+  game->EnableCloseGameBlocker(false);
+  Wait(23);
+  EXPECT_TRUE(CanTouch("lever"));
+  EXPECT_FALSE(CanTouch("puzzle/close_button"));
+  EXPECT_NE(back->color, shown) << "it looks as if it could be used";
+  Touch("switch_button");
+  Wait(1);
+  EXPECT_FALSE(loc->sublocsController->switcher->IsAnimating());
+  EXPECT_TRUE(IsShown("puzzle") && IsShown("dalvo_side"));
+
+  Wait(2 + 1.3);
+  EXPECT_TRUE(IsShown("medal"));
+  EXPECT_EQ(back->color, shown);
+  Touch("puzzle/close_button");
+  Step();
+  EXPECT_FALSE(IsShown("puzzle"));
 }
 
 TEST_F(Frame, AWinHidesTheSkipButtonAndRevealsThePrizeWithAnyAnimationOrNone) {
@@ -75,6 +107,23 @@ TEST_F(Frame, AWinHidesTheSkipButtonAndRevealsThePrizeWithAnyAnimationOrNone) {
     EXPECT_TRUE(CanTouch("medal") && CanTouch("puzzle/close_button"));
     ReleaseLocation();
   }
+}
+
+TEST_F(Frame, AWinPlaysOnceHoweverOftenThePuzzleAsksForIt) {
+  Open(100);
+  int finishes = 0, callbacks = 0;
+  Find<MiniGameWinAnimation>("win_animation")->OnAnimationFinished.Add(this, [&] { ++finishes; });
+  const Action count{this, [&] { ++callbacks; }};
+  Touch("lever");
+  Wait(1);
+  game->PlayMiniGameWinAnimation(count, true);
+  Wait(2);
+  game->PlayMiniGameWinAnimation(count, false);
+  Wait(2);
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_FALSE(CanTouch("lever"));
+  EXPECT_TRUE(IsShown("medal"));
 }
 
 TEST_F(Frame, ShortOfCoinsTheMarketOpensAndAnAdvertisementPays) {

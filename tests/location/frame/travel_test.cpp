@@ -1,11 +1,18 @@
 // Sides, screens, and how the clue leads the player through them.
 
 #include "location/frame/trial.h"
+#include "location/screens/close_up.h"
 
 namespace test {
 namespace {
 
 using Switches = std::vector<std::pair<int, int>>;
+
+/// A long step of a location's own, which the player must not walk out of.
+Routine Machine(Ref<Node> host, double seconds) {
+  const WaysOutHold hold(*host);
+  co_await Seconds(seconds);
+}
 
 class Travel : public Trial {
  public:
@@ -152,6 +159,76 @@ TEST_F(Travel, AClueActivatedOnTheWayOutOfItsScreenLetsThePlayerComeBack) {
   Go("to_yard");
   SkipTalk();
   EXPECT_TRUE(isEnded);
+}
+
+TEST_F(Travel, AHeldStepKeepsThePlayerInTheViewUntilItEnds) {
+  Play(Load(Variant("study: {WaysOutHolder: {}}")));
+  Go("to_study");
+  const auto holder = Find<WaysOutHolder>("study");
+  holder->Hold();
+  holder->Hold();
+  for (const char* wayOut : {"study/exit_button", "switch_button"}) Touch(wayOut);
+  Touch("to_puzzle");
+  Touch("puzzle/close_button");
+  Wait(2);
+  EXPECT_TRUE(IsShown("puzzle") && IsShown("study") && IsShown("dalvo_side"));
+  EXPECT_FALSE(loc->sublocsController->switcher->IsAnimating());
+
+  // One release is enough however often it held; the way back works again at once.
+  holder->Release();
+  Touch("puzzle/close_button");
+  Step();
+  EXPECT_FALSE(IsShown("puzzle"));
+  Go("study/exit_button");
+  EXPECT_TRUE(IsShown("hall"));
+
+  // Held from a routine: the way opens when the step ends, or when the step is stopped because its view was shut.
+  loc->StartRoutine(Machine(loc->node, 3));
+  Go("switch_button");
+  EXPECT_TRUE(IsShown("dalvo_side"));
+  Wait(3);
+  Touch("to_chest");
+  SkipTalk();
+  const auto chest = Find<CloseUp>("chest");
+  chest->StartRoutine(Machine(chest->node, 30));
+  Step();
+  Touch("chest/close_button");
+  Step();
+  EXPECT_TRUE(IsShown("chest"));
+  chest->node->SetActive(false);
+  Go("switch_button");
+  EXPECT_TRUE(IsShown("sheriff_side") && !IsShown("dalvo_side"));
+}
+
+TEST_F(Travel, AHeldStepKeepsThePlayerOnAScreenThatBothSidesSee) {
+  Play(Load(Variant(kPorch)));
+  Go("to_study");
+  Go("to_porch");
+  loc->StartRoutine(Machine(Find("porch"), 5));
+  for (const char* wayOut : {"porch/for_dalvo/exit_button", "to_hall_from_porch", "switch_button"}) Touch(wayOut);
+  Wait(2);
+  EXPECT_TRUE(IsShown("porch/for_dalvo") && !IsShown("hall") && !IsShown("study"));
+  Wait(3);
+  Go("porch/for_dalvo/exit_button");
+  EXPECT_TRUE(IsShown("study"));
+}
+
+TEST_F(Travel, AClueEndsThePlayOnceAndNothingEndsItBeforeItIsActivated) {
+  Play(Load(Variant("vase: {ClickCatcher: {OnClicked: clue.CompleteClue(true)}}")));
+  int ends = 0;
+  loc->OnLocEndedCallback.Add(this, [&](Ref<Location>, bool) { ++ends; });
+  Touch("vase");
+  Wait(3);
+  EXPECT_EQ(ends, 0);
+  EXPECT_FALSE(IsTalking());
+
+  GoToYard();
+  // A scene event finishes the story as soon as the clue is activated; the story's call then completes it again.
+  loc->clueItem->OnClueActivatedEvent.Add(this, [&] { loc->clueItem->CompleteClue(true); });
+  loc->ActivateLastElement();
+  for (int turn = 0; turn < 3; ++turn) Listen(), Wait(2);
+  EXPECT_TRUE(Clue()->handled && !IsTalking());
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

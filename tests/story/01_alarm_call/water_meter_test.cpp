@@ -110,10 +110,14 @@ TEST_F(WaterMeterTest, APaidSkipRollsToTheNineAndLeavesItToBeTapped) {
 
   Meter()->OnRestartClicked();
   Touch("tap_handle");
-  LookAway(10);
+  // The skip is paid for, so the meter cannot be left until its nine is taken.
+  EXPECT_FALSE(CanTouch("meter/close_button"));
+  machine.unixTime += 10;
+  Meter()->ResumeCounting();
   EXPECT_EQ(Reading(), "0749");
   Touch("nine");
   EXPECT_TRUE(Find<Findable>("nine")->IsFound());
+  EXPECT_TRUE(CanTouch("meter/close_button"));
 }
 
 }  // namespace
