@@ -70,6 +70,26 @@ tall_crate: {use: crate, height: 3}
   EXPECT_TRUE(Find("plain/lid")->IsActive());
 }
 
+// A name made from `$name` is looked up from where the object is named, also when a template between them says
+// things of its own: each location has its own `gem_part`, and the shared templates have none.
+TEST_F(SceneFile, ANameMadeOfTheObjectsNameIsLookedUpWhereTheObjectIsNamed) {
+  const std::map<std::string, std::string> files = {
+      {"kit/test_kit.scene.yaml",
+       "marked: {params: {part: $name_part}, children: {inner: {use: $part}}}\nprize_like: {use: marked, active: "
+       "false}"},
+      {"locations/test_a/a.scene.yaml", "RoomA: {children: {gem: {use: prize_like}}}\ngem_part: {tag: a}"},
+      {"locations/test_b/b.scene.yaml", "gem_part: {tag: b}"}};
+  for (const auto& [path, text] : files) {
+    machine.extraFiles[path] = text;
+    for (const auto& entry : Content::ReadYaml(path).Entries()) {
+      Content::Get().Add(ContentKind::Object, {entry.key.Text(), path});
+    }
+  }
+  const Ref<Node> room = Instantiate(Template::Named("RoomA"));
+  EXPECT_EQ(room->Find("gem/inner")->tag, "a");
+  EXPECT_FALSE(room->Find("gem")->IsActive());
+}
+
 TEST_F(SceneFile, CallsPassTheEventsArgumentAndConditionsFollowTheirObject) {
   Load("room: {children: {a: {Crate: {counted: b.Nail, when: not b.IsNailed}}, b: {Crate: Pine}}}");
   const Ref<Crate> a = Find<Crate>("a");

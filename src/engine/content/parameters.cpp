@@ -55,7 +55,8 @@ Data Substitute(const Data& data, const Values& values) {
 
 Data FillIn(const Data& description, const std::string& objectName, const std::vector<Argument*>& arguments,
             const Data& user) {
-  Values values{{"name", Data::Scalar(objectName, arguments.empty() ? user : arguments.front()->key)}};
+  // The object's name is written where the object is named, whatever the templates between say of their own.
+  Values values{{"name", Data::Scalar(objectName, user)}};
   if (const Data* params = description.Find("params")) {
     for (const auto& [key, fallback] : params->Entries()) {
       if (key.Text() == "art" || key.Text() == "name")
