@@ -1,5 +1,6 @@
 #include "playtest/walkthrough.h"
 
+#include "core/config/game_config.h"
 #include "core/hints/hints_provider.h"
 #include "engine/save/prefs.h"
 #include "game/save/data_local_saver.h"
@@ -64,6 +65,14 @@ bool IsFound(const std::string& location, const std::string& name) {
   throw Failure(fmt::format("{} has no hidden object \"{}\"", location, name));
 }
 
+/// A location's own walkthrough plays it before the release reaches it, so that it is proven before the map offers it.
+/// The release is raised for this run alone; a walkthrough that starts earlier, such as the story's, plays the release
+/// as it is.
+void ReleaseUpTo(const std::string& location) {
+  auto& config = World::SceneServices().Resolve<core::GameConfig>();
+  config.lastAvailableLoc = std::max(config.lastAvailableLoc, LocationNamed(location));
+}
+
 /// The finds, the coins and the bought hints.
 std::string Progress(const std::string& location) {
   const std::string coins = DataLocalSaver::COINS_COUNT_KEY + EnumName(core::ResourceType::Coins);
@@ -79,7 +88,8 @@ void Walkthrough::Play(const std::vector<Line>& lines) try {
   // Before the first frame, so that a later location's walkthrough does not set the tutorial going.
   if (const Line* first = FirstLocation(lines)) {
     place = first->place;
-    SkipAheadTo(first->Word(0));
+    firstLocation = first->Word(0);
+    SkipAheadTo(firstLocation);
   }
   for (bool isOver = false; !isOver;) {
     try {
@@ -121,6 +131,7 @@ bool Walkthrough::Enter(const Line& line) {
   }
 
   if (monkey.MayPlay()) throw Interruption();
+  if (name == firstLocation) ReleaseUpTo(name);
   player.Go(name);
   device.Wait(0.5);  // The play session numbers the hidden objects a moment after the location appears.
   return true;

@@ -26,6 +26,8 @@ class Walkthrough {
   Player player;
   Monkey monkey;
   std::string place;
+  /// The location that the walkthrough starts in, which it may play before the release reaches it.
+  std::string firstLocation;
 };
 
 }  // namespace playtest
