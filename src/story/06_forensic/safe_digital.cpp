@@ -40,6 +40,11 @@ void SafeDigital::OnFirstFrame() {
   if (useDefaultValidVFX) validPasswordVFX = [this] { return DefaultValidFX(); };
 }
 
+void SafeDigital::OnEnabled() {
+  // A check cut short by leaving the safe is over only once it has been seen through, or the keys stay hidden for good.
+  if (std::exchange(isProcessing, false)) StartRoutine(Check());
+}
+
 void SafeDigital::Redraw() {
   const std::u32string typed = utf8::Decode(currentState);
   for (size_t i = 0; i < screenDigits.size(); ++i) {

@@ -49,6 +49,7 @@ class SafeDigital : public Behaviour {
 
   void CheckSetUp() const;
   void OnFirstFrame() override;
+  void OnEnabled() override;
   void Redraw();
   Routine Check();
   Routine DefaultInvalidFX();

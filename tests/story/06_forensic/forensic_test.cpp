@@ -53,6 +53,7 @@ TEST_F(ForensicTest, TheMailGoesOnlyAfterTheSearchAndClosingItsWindowEndsTheLoca
   Touch("search_button");
   EXPECT_FALSE(CanTouch("search_button"));
   EXPECT_FALSE(CanTouch("search_close"));
+  EXPECT_FALSE(CanTouch("computer/close_button"));
   ASSERT_TRUE(WaitUntil(IsTalking));
   EXPECT_TRUE(Shows("no_match"));
   SkipTalk();
@@ -62,6 +63,7 @@ TEST_F(ForensicTest, TheMailGoesOnlyAfterTheSearchAndClosingItsWindowEndsTheLoca
   Type("dr.nolan");
   EXPECT_EQ(Shown("mail_box"), "dr.nolan@ward7.org");
   EXPECT_FALSE(CanTouch("send_button")) << "while the body types itself";
+  EXPECT_FALSE(CanTouch("computer/close_button")) << "leaving would stop it half way";
   ASSERT_TRUE(WaitUntil([] { return CanTouch("send_button"); }));
   EXPECT_EQ(Shown("email_box"), Body());
 
@@ -232,7 +234,7 @@ TEST_F(ForensicTest, APaidSkipDuringAWrongCodeLightsTheKeysAndOpensTheSafeForGoo
   EXPECT_FALSE(Find<ClickCatcher>("to_safe")->IsInteractionEnabled()) << "no skip is offered for an open safe";
 }
 
-TEST_F(ForensicTest, TheRightCodeOpensTheSafe) {
+TEST_F(ForensicTest, TheRightCodeOpensTheSafeEvenIfThePlayerLeftDuringItsCheck) {
   Play("Forensic");
   SkipTalk();
   Go("to_store");
@@ -240,7 +242,12 @@ TEST_F(ForensicTest, TheRightCodeOpensTheSafe) {
   SkipTalk();
   for (const char* key : {"press_1", "press_9", "press_6", "press_2"}) Touch(key);
   EXPECT_EQ(Shown("digit_0") + Shown("digit_1"), "26");
-  ASSERT_TRUE(WaitUntil([] { return Shows("badge"); }, 5));
+  Touch("safe/close_button");
+  Wait(1);
+  EXPECT_FALSE(Shows("badge"));
+  Touch("to_safe");
+  ASSERT_TRUE(WaitUntil([] { return Shows("badge"); }, 5))
+      << "a check cut short by leaving goes on when the safe is back";
   EXPECT_TRUE(Shows("door_open"));
   EXPECT_TRUE(CanTouch("badge"));
 }
