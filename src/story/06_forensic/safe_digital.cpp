@@ -33,6 +33,7 @@ void SafeDigital::CheckSetUp() const {
 
 void SafeDigital::OnFirstFrame() {
   digitsParent = screenDigits.front()->node->Parent();
+  digitsScale = digitsParent->LocalScale();
   maxValidLength = 0;
   for (const auto& code : validValues) maxValidLength = std::max(maxValidLength, utf8::Length(code));
   Redraw();
@@ -95,16 +96,18 @@ Routine SafeDigital::Check() {
 }
 
 Routine SafeDigital::DefaultInvalidFX() {
-  const Vec3 rest = digitsParent->LocalScale();
-  co_await tween::Scale(digitsParent, rest * 0.93f, invalidFXDuration / kInvalidLoops)
+  tween::Kill(digitsParent);
+  digitsParent->SetLocalScale(digitsScale);
+  co_await tween::Scale(digitsParent, digitsScale * 0.93f, invalidFXDuration / kInvalidLoops)
       .Ease(Ease::Linear)
       .Loops(kInvalidLoops, LoopType::Yoyo);
 }
 
 Routine SafeDigital::DefaultValidFX() {
-  const Vec3 rest = digitsParent->LocalScale();
-  co_await tween::Scale(digitsParent, rest * 1.1f, 0.2f);
-  co_await tween::Scale(digitsParent, rest, 0.1f);
+  tween::Kill(digitsParent);
+  digitsParent->SetLocalScale(digitsScale);
+  co_await tween::Scale(digitsParent, digitsScale * 1.1f, 0.2f);
+  co_await tween::Scale(digitsParent, digitsScale, 0.1f);
 }
 
 }  // namespace story::forensic

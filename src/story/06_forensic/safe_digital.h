@@ -58,6 +58,8 @@ class SafeDigital : public Behaviour {
   Effect invalidPasswordVFX;
   Effect validPasswordVFX;
   Ref<Node> digitsParent;
+  /// The display's own scale, which an effect cut short would otherwise leave it away from.
+  Vec3 digitsScale{1};
   std::string currentState;
   bool isProcessing = false;
   int maxValidLength = 0;

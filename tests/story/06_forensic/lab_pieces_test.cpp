@@ -70,6 +70,22 @@ TEST_F(SafeTest, ASafeThatChecksItselfWaitsForTheLongestCodeAndClearsAWrongOne) 
   EXPECT_FALSE(safe->IsProcessing());
 }
 
+TEST_F(SafeTest, ACheckCutShortByLeavingIsSeenThroughOnReturnFromTheDisplaysOwnScale) {
+  const auto safe = Lay("validValues: ['531', '19624']");
+  Dial(safe, "19621");
+  Wait(0.3);
+  Find("safe")->SetActive(false);
+  Wait(2);
+  EXPECT_TRUE(safe->IsProcessing());
+  EXPECT_EQ(Heard(), Names{"invalid"});
+  Find("safe")->SetActive(true);
+  Wait(1.5);
+  EXPECT_FALSE(safe->IsProcessing());
+  EXPECT_TRUE(Shows("keys"));
+  EXPECT_EQ(safe->CurrentState(), "");
+  EXPECT_FLOAT_EQ(Find("display")->LocalScale().x, 1);
+}
+
 TEST_F(SafeTest, ASafeThatWaitsForConfirmationChecksNothingBefore) {
   const auto safe = Lay("validValues: ['42', '421'], isAutoCheck: false, useDefaultValidVFX: false");
   Dial(safe, "42");
