@@ -309,7 +309,7 @@ TEST_F(ForensicTest, AResumedPlayShowsNothingFoundOrUsedUp) {
   Start("Forensic", everything);
   for (const auto& name : everything) EXPECT_FALSE(Find(name)->IsActive()) << name;
   for (const char* gone : {"pocket_flap", "store/key", "store/coin", "tube/a73", "padlock", "hatch", "capsule",
-                           "doughnut_shelf", "scope_dark", "door", "dust_sheet", "a73_target"}) {
+                           "doughnut_shelf", "scope_dark", "door", "dust_sheet", "a73_target", "torch_glow"}) {
     EXPECT_FALSE(Find(gone)->IsActive()) << gone;
   }
   for (const char* shown : {"hatch_open", "capsule_open", "a73_in", "lamp_on", "door_open"}) {
