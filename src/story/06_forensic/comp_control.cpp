@@ -2,6 +2,7 @@
 
 #include "core/utils.h"
 #include "engine/text/utf8.h"
+#include "location/screens/ways_out.h"
 #include "story/06_forensic/text_data_forensic.h"
 
 namespace story::forensic {
@@ -145,6 +146,8 @@ void CompControl::TypeMailAnswerText() {
 }
 
 Routine CompControl::TypeAnswer() {
+  // Left half way, the body would stay half typed and never say that it had finished.
+  const WaysOutHold hold(*node);
   OnStartedTyping.Invoke();
   co_await Seconds(delay);
   const auto& texts = location->LocText<TextData_Forensic>();
@@ -173,6 +176,7 @@ void CompControl::StartWrongFx(WrongFx& fx, Ref<Label> label, Event<>* started, 
 }
 
 Routine CompControl::WrongInputFx(Ref<Label> label, Event<>* started, Event<>* ended) {
+  const WaysOutHold hold(*node);
   started->Invoke();
   tween::PunchScale(label->node, Vec3(0.1f), kPunchSeconds, 6, 0).Ease(Ease::Linear);
   co_await tween::Tint(label, kWrongColor, kRedSeconds).Ease(Ease::Linear).Loops(2, LoopType::Yoyo);
@@ -184,6 +188,7 @@ Routine CompControl::WrongInputFx(Ref<Label> label, Event<>* started, Event<>* e
 void CompControl::OnSearchClicked() { StartRoutine(Scan()); }
 
 Routine CompControl::Scan() {
+  const WaysOutHold hold(*node);
   OnScanStarted.Invoke();
   Extensions::Shuffle(darkOnFp);
   const size_t count = darkOnFp.size();

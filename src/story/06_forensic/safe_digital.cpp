@@ -1,6 +1,7 @@
 #include "story/06_forensic/safe_digital.h"
 
 #include "engine/text/utf8.h"
+#include "location/screens/ways_out.h"
 
 namespace story::forensic {
 
@@ -73,6 +74,8 @@ void SafeDigital::ConfirmPassword() {
 }
 
 Routine SafeDigital::Check() {
+  // Left during its effect, the safe would keep its keys hidden.
+  const WaysOutHold hold(*node);
   isProcessing = true;
   keyboard->SetActive(false);
   if (std::ranges::find(validValues, currentState) != validValues.end()) {

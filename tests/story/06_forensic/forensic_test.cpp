@@ -53,7 +53,9 @@ TEST_F(ForensicTest, TheMailGoesOnlyAfterTheSearchAndClosingItsWindowEndsTheLoca
   Touch("search_button");
   EXPECT_FALSE(CanTouch("search_button"));
   EXPECT_FALSE(CanTouch("search_close"));
-  EXPECT_FALSE(CanTouch("computer/close_button"));
+  Touch("computer/close_button");
+  Wait(0.6);
+  EXPECT_TRUE(Shows("computer")) << "the search is not left half way";
   ASSERT_TRUE(WaitUntil(IsTalking));
   EXPECT_TRUE(Shows("no_match"));
   SkipTalk();
@@ -63,7 +65,9 @@ TEST_F(ForensicTest, TheMailGoesOnlyAfterTheSearchAndClosingItsWindowEndsTheLoca
   Type("dr.nolan");
   EXPECT_EQ(Shown("mail_box"), "dr.nolan@ward7.org");
   EXPECT_FALSE(CanTouch("send_button")) << "while the body types itself";
-  EXPECT_FALSE(CanTouch("computer/close_button")) << "leaving would stop it half way";
+  Touch("computer/close_button");
+  Wait(0.6);
+  EXPECT_TRUE(Shows("computer")) << "nor is the typing";
   ASSERT_TRUE(WaitUntil([] { return CanTouch("send_button"); }));
   EXPECT_EQ(Shown("email_box"), Body());
 
@@ -234,7 +238,7 @@ TEST_F(ForensicTest, APaidSkipDuringAWrongCodeLightsTheKeysAndOpensTheSafeForGoo
   EXPECT_FALSE(Find<ClickCatcher>("to_safe")->IsInteractionEnabled()) << "no skip is offered for an open safe";
 }
 
-TEST_F(ForensicTest, TheRightCodeOpensTheSafeEvenIfThePlayerLeftDuringItsCheck) {
+TEST_F(ForensicTest, TheRightCodeOpensTheSafeAndItsCheckHoldsTheWayOut) {
   Play("Forensic");
   SkipTalk();
   Go("to_store");
@@ -243,11 +247,9 @@ TEST_F(ForensicTest, TheRightCodeOpensTheSafeEvenIfThePlayerLeftDuringItsCheck) 
   for (const char* key : {"press_1", "press_9", "press_6", "press_2"}) Touch(key);
   EXPECT_EQ(Shown("digit_0") + Shown("digit_1"), "26");
   Touch("safe/close_button");
-  Wait(1);
-  EXPECT_FALSE(Shows("badge"));
-  Touch("to_safe");
-  ASSERT_TRUE(WaitUntil([] { return Shows("badge"); }, 5))
-      << "a check cut short by leaving goes on when the safe is back";
+  Wait(0.1);
+  EXPECT_TRUE(Shows("safe")) << "its check is not left half way";
+  ASSERT_TRUE(WaitUntil([] { return Shows("badge"); }, 5));
   EXPECT_TRUE(Shows("door_open"));
   EXPECT_TRUE(CanTouch("badge"));
 }
@@ -291,15 +293,18 @@ TEST_F(ForensicTest, TheAnalyserHoldsTheWayOutUntilItsReportIsOut) {
   Use("a73", "a73_target");
   EXPECT_TRUE(Shows("a73_in"));
   EXPECT_TRUE(Shows("spinner"));
-  EXPECT_FALSE(CanTouch("lab/exit_button"));
-  EXPECT_FALSE(CanTouch("to_computer"));
-  Wait(4);
+  Touch("lab/exit_button");
+  Wait(0.6);
+  EXPECT_TRUE(Shows("lab")) << "the analyser is not walked out of";
+  Wait(3.4);
   EXPECT_FALSE(Shows("report"));
   ASSERT_TRUE(WaitUntil(IsTalking, 3));
   EXPECT_TRUE(Shows("report"));
   EXPECT_FALSE(Shows("spinner"));
   SkipTalk();
-  EXPECT_TRUE(CanTouch("lab/exit_button"));
+  Go("lab/exit_button");
+  EXPECT_FALSE(Shows("lab")) << "and then lets go";
+  Go("to_lab");
   Touch("report");
   Wait(2);
   EXPECT_TRUE(Find<Findable>("report")->IsFound());
