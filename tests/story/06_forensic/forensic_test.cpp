@@ -1,6 +1,7 @@
 #include "engine/text/locale.h"
 #include "engine/text/utf8.h"
 #include "lab_stage.h"
+#include "location/mini_game/mini_game.h"
 
 namespace test {
 namespace {
@@ -250,6 +251,22 @@ TEST_F(ForensicTest, TheRightCodeOpensTheSafeAndItsCheckHoldsTheWayOut) {
   Wait(0.1);
   EXPECT_TRUE(Shows("safe")) << "its check is not left half way";
   ASSERT_TRUE(WaitUntil([] { return Shows("badge"); }, 5));
+  EXPECT_TRUE(Shows("door_open"));
+  EXPECT_TRUE(CanTouch("badge"));
+}
+
+TEST_F(ForensicTest, APaidSkipDuringTheRightCodesEffectEndsInOneWin) {
+  Play("Forensic");
+  SkipTalk();
+  Go("to_store");
+  Touch("to_safe");
+  SkipTalk();
+  const int won = Count(Find<MiniGame>("safe")->OnWon);
+  for (const char* key : {"press_1", "press_9", "press_6", "press_2"}) Touch(key);
+  Touch("safe/skip_button");
+  ASSERT_TRUE(WaitUntil([] { return Shows("badge"); }, 10));
+  Wait(4);
+  EXPECT_EQ(Heard(won), 1);
   EXPECT_TRUE(Shows("door_open"));
   EXPECT_TRUE(CanTouch("badge"));
 }
