@@ -1,0 +1,134 @@
+#include "hospital_stage.h"
+#include "location/mini_game/mini_game.h"
+#include "location/puzzles/drag_to_slots.h"
+#include "story/07_hospital/nurse_control.h"
+
+namespace story::hospital {
+namespace {
+
+class HospitalTest : public test::HospitalStage {
+ public:
+  static std::string_view NurseMood() { return Find<Rig>("nurse")->AnimationName(); }
+  void Put(std::string_view piece, std::string_view place) {
+    Drag(Find(piece)->Position(), Vec2(Find(place)->Position()) - Vec2(0, 1.1f));
+    Wait(1);
+  }
+};
+
+TEST_F(HospitalTest, TheNurseShowsWhatSheHasLostAndGotBackInAnyOrder) {
+  const struct {
+    std::vector<const char*> steps;
+    std::vector<std::string_view> moods;
+  } orders[]{
+      {{"HatSwiped", "StethoscopeIsDragged"}, {"hat_gone", "steth_no_hat"}},
+      {{"StethoscopeIsDragged", "HatSwiped"}, {"steth_hat", "steth_no_hat"}},
+      {{"HatSwiped", "CrossCollected", "StethoscopeIsDragged"}, {"hat_gone", "cross_back", "steth_cross"}},
+      {{"StethoscopeIsDragged", "HatSwiped", "CrossCollected"}, {"steth_hat", "steth_no_hat", "steth_cross"}},
+  };
+  for (const auto& [steps, moods] : orders) {
+    SCOPED_TRACE(steps.front());
+    Enter();
+    const auto nurse = Find<NurseControl>("nurse_moods");
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const std::string_view step = steps.at(i);
+      if (step == "HatSwiped") nurse->HatSwiped();
+      if (step == "CrossCollected") nurse->CrossCollected();
+      if (step == "StethoscopeIsDragged") nurse->StethoscopeIsDragged();
+      Step();
+      EXPECT_EQ(NurseMood(), moods.at(i));
+    }
+    EXPECT_FALSE(CanTouch("nurse_target")) << "she answers no more taps once her stethoscope is back";
+    ReleaseLocation();
+  }
+}
+
+TEST_F(HospitalTest, TheNurseAnswersEveryTapUntilHerStethoscopeIsBack) {
+  Enter();
+  for (int i = 0; i < 2; ++i) {
+    Touch("nurse_target");
+    Step(3);
+    EXPECT_TRUE(IsTalking());
+    SkipTalk();
+  }
+  Find<NurseControl>("nurse_moods")->StethoscopeIsDragged();
+  EXPECT_FALSE(CanTouch("nurse_target"));
+}
+
+TEST_F(HospitalTest, TheSticksWinOnlyEachInItsOwnPotAndASkipWinsOnce) {
+  Enter();
+  Touch("to_sticks");
+  SkipTalk();
+  int wins = 0;
+  Find<location::MiniGame>("sticks")->OnWon.Add(this, [&] { ++wins; });
+  for (const auto& [stick, slot] : {std::pair{"stick_yellow", "slot_red"},
+                                    {"stick_red", "slot_yellow"},
+                                    {"stick_green", "slot_green"},
+                                    {"stick_purple", "slot_purple"}}) {
+    Put(stick, slot);
+  }
+  EXPECT_EQ(wins, 0);
+  EXPECT_TRUE(Find<DragSlot>("slot_red")->item) << "every pot holds a stick";
+
+  Prefs::SetInt(test::FakeSaver::kCoinsKey, 500);
+  Touch("sticks/restart_button");
+  EXPECT_TRUE(Find<DragSlot>("slot_red")->IsEmpty());
+  Touch("sticks/skip_button");
+  Wait(0.7);
+  EXPECT_EQ(wins, 0);
+  Wait(0.2);
+  EXPECT_EQ(wins, 1);
+  Wait(3);
+  EXPECT_EQ(wins, 1);
+  EXPECT_TRUE(CanTouch("yo_yo"));
+}
+
+TEST_F(HospitalTest, ThePictureCanBeTakenOnlyOnceItsLastPieceIsIn) {
+  Enter();
+  Go("to_ward");
+  SkipTalk();
+  for (const auto& [piece, spot] :
+       {std::pair{"piece_boat", "spot_boat"}, {"piece_sun", "spot_sun"}, {"piece_hill", "spot_hill"}}) {
+    EXPECT_FALSE(Find<ItemInter>("wall_art")->IsInteractionEnabled());
+    Put(piece, spot);
+  }
+  EXPECT_TRUE(CanTouch("wall_art"));
+  EXPECT_EQ(HintStepOf("wall_art"), 4);
+}
+
+TEST_F(HospitalTest, TheBoxsThingsJumpOutAndLandWhereTheyBelong) {
+  Enter();
+  Find<ItemInter>("box_lid")->ActionFinished();
+  Wait(0.32);
+  EXPECT_TRUE(IsShown("box_duck"));
+  EXPECT_FALSE(IsShown("rubber_duck"));
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("box_duck"));
+  EXPECT_TRUE(CanTouch("rubber_duck"));
+  EXPECT_TRUE(IsShown("ball_basket") && IsShown("book_bench"));
+}
+
+TEST_F(HospitalTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
+  Enter({"cross", "thermometer", "rubber_duck", "golden_egg"});
+  EXPECT_EQ(NurseMood(), "steth_cross");
+  EXPECT_TRUE(IsShown("hat_fallen") && IsShown("ball_basket"));
+  EXPECT_FALSE(IsShown("box_lid") || IsShown("hat_target"));
+  Go("to_kitchen");
+  SkipTalk();
+  EXPECT_FALSE(IsShown("kitchen/stethoscope") || IsShown("kitchen/cord"));
+  EXPECT_TRUE(IsShown("cord_plugged"));
+  EXPECT_FALSE(Find<Collider>("to_eggs")->IsEnabled());
+}
+
+TEST_F(HospitalTest, PhilWakesForTheClueAndItEndsTheLocation) {
+  Enter({"cross", "thermometer", "rubber_duck", "yo_yo", "wall_art", "cassette", "grapes", "slipper", "golden_egg",
+         "oven_mitt"});
+  ASSERT_TRUE(WaitUntil([&] { return loc->clueItem->IsClueActivated; }));
+  SkipTalk();
+  Go("to_ward");
+  ASSERT_TRUE(WaitUntil([&] { return IsTalking(); }, 5));
+  SkipTalk();
+  EXPECT_TRUE(WaitUntil([&] { return isEnded; }, 10));
+}
+
+}  // namespace
+}  // namespace story::hospital
