@@ -1,5 +1,7 @@
 #include "hospital_stage.h"
 #include "story/07_hospital/minigame/egg_catcher_control.h"
+#include "story/07_hospital/minigame/egg_move_control.h"
+#include "story/07_hospital/minigame/platform_control.h"
 
 namespace story::hospital {
 namespace {
@@ -51,8 +53,10 @@ TEST_F(EggCatcherTest, EggsAreLetGoByTheTimetableAndFallWhereNoPlatformIsOn) {
   Touch("button_0");
   EXPECT_TRUE(IsShown("platform_0"));
   EXPECT_FALSE(IsShown("platform_1") || IsShown("platform_2"));
-  Wait(4);
+  Wait(2);
   EXPECT_EQ(game->LivesCount(), 3) << "the first platform carries the third egg";
+  EXPECT_FALSE(Find<PlatformControl>("zone_0")->HasEgg());
+  ASSERT_TRUE(WaitUntil([&] { return game->LivesCount() == 2; }, 3)) << "and the second, switched off, lets it fall";
 }
 
 TEST_F(EggCatcherTest, ReportsAfterTheGameHasEndedAreIgnored) {
@@ -71,6 +75,23 @@ TEST_F(EggCatcherTest, ReportsAfterTheGameHasEndedAreIgnored) {
   EXPECT_TRUE(game->IsWon());
   EXPECT_EQ(Find<EggsProgressBar>("pips")->Count(), 10);
   EXPECT_EQ(Find<Label>("egg_count")->Text(), "10");
+}
+
+TEST_F(EggCatcherTest, ASkipWhileEggsFallWinsAndTheFallingEggsCostNothing) {
+  WaitForPlay();
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return std::ranges::any_of(Find("rolling_eggs")->Children(),
+                                   [](const Ref<Node>& egg) { return egg->Get<EggMoveControl>()->IsFalling(); });
+      },
+      3));
+  const int lives = game->LivesCount();
+  Touch("eggs/skip_button");
+  Wait(2);
+  EXPECT_TRUE(game->IsWon());
+  EXPECT_EQ(game->LivesCount(), lives);
+  EXPECT_EQ(Eggs(), 0);
+  EXPECT_TRUE(CanTouch("golden_egg"));
 }
 
 TEST_F(EggCatcherTest, ASkipDuringTheCountdownWinsAndNoGameStartsBehindIt) {

@@ -60,18 +60,24 @@ TEST_F(HospitalTest, TheSticksWinOnlyEachInItsOwnPotAndASkipWinsOnce) {
   SkipTalk();
   int wins = 0;
   Find<location::MiniGame>("sticks")->OnWon.Add(this, [&] { ++wins; });
-  for (const auto& [stick, slot] : {std::pair{"stick_yellow", "slot_red"},
-                                    {"stick_red", "slot_yellow"},
-                                    {"stick_green", "slot_green"},
-                                    {"stick_purple", "slot_purple"}}) {
-    Put(stick, slot);
-  }
+  Put("stick_yellow", "slot_red");
+  EXPECT_TRUE(Find<DragSlot>("slot_red")->IsEmpty()) << "a pot takes only its own colour";
+  EXPECT_TRUE(IsTalking());
+  SkipTalk();
+
+  // Whatever puts a wrong stick in a pot, a full set of pots wins only when each holds its own.
+  const char* sticks[] = {"stick_yellow", "stick_red", "stick_green", "stick_purple"};
+  const char* slots[] = {"slot_red", "slot_yellow", "slot_green", "slot_purple"};
+  for (int i = 0; i < 4; ++i) Find<DragSlot>(slots[i])->item = Find<ItemDragToSlots>(sticks[i]);
+  Find<ItemDragToSlots>("stick_green")->OnActionFinishedCallback.Invoke();
+  Step();
   EXPECT_EQ(wins, 0);
-  EXPECT_TRUE(Find<DragSlot>("slot_red")->item) << "every pot holds a stick";
 
   Prefs::SetInt(test::FakeSaver::kCoinsKey, 500);
   Touch("sticks/restart_button");
-  EXPECT_TRUE(Find<DragSlot>("slot_red")->IsEmpty());
+  for (const char* slot : slots) EXPECT_TRUE(Find<DragSlot>(slot)->IsEmpty()) << slot;
+  Put("stick_red", "slot_red");
+  EXPECT_EQ(Find<DragSlot>("slot_red")->item, Find<ItemDragToSlots>("stick_red"));
   Touch("sticks/skip_button");
   Wait(0.7);
   EXPECT_EQ(wins, 0);

@@ -18,6 +18,8 @@ class PlatformControl : public Behaviour {
   Vec3 Position() const { return _platform->Position(); }
   Vec3 LocalPosition() const { return _platform->LocalPosition(); }
   Ref<Collider> PlatformCollider2D() const { return _platform->Get<Collider>(); }
+  /// Whether an egg that is still rolling is over the zone now.
+  bool HasEgg() const;
 
   /// Carries the collider whose width is the board's.
   Ref<Node> _platform;
