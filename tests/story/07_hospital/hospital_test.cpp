@@ -8,7 +8,6 @@ namespace {
 
 class HospitalTest : public test::HospitalStage {
  public:
-  static std::string_view NurseMood() { return Find<Rig>("nurse")->AnimationName(); }
   void Put(std::string_view piece, std::string_view place) {
     Drag(Find(piece)->Position(), Vec2(Find(place)->Position()) - Vec2(0, 1.1f));
     Wait(1);
@@ -16,26 +15,36 @@ class HospitalTest : public test::HospitalStage {
 };
 
 TEST_F(HospitalTest, TheNurseShowsWhatSheHasLostAndGotBackInAnyOrder) {
+  // Each reaction, and how she is dressed once it is over.
+  using Seen = std::pair<std::string_view, std::string_view>;
   const struct {
     std::vector<const char*> steps;
-    std::vector<std::string_view> moods;
+    std::vector<Seen> seen;
   } orders[]{
-      {{"HatSwiped", "StethoscopeIsDragged"}, {"hat_gone", "steth_no_hat"}},
-      {{"StethoscopeIsDragged", "HatSwiped"}, {"steth_hat", "steth_no_hat"}},
-      {{"HatSwiped", "CrossCollected", "StethoscopeIsDragged"}, {"hat_gone", "cross_back", "steth_cross"}},
-      {{"StethoscopeIsDragged", "HatSwiped", "CrossCollected"}, {"steth_hat", "steth_no_hat", "steth_cross"}},
+      {{"HatSwiped", "StethoscopeIsDragged"}, {{"hat_gone", "no_hat"}, {"steth_back", "no_hat_steth"}}},
+      {{"StethoscopeIsDragged", "HatSwiped"}, {{"steth_back", "steth"}, {"steth_back", "no_hat_steth"}}},
+      {{"HatSwiped", "CrossCollected", "StethoscopeIsDragged"},
+       {{"hat_gone", "no_hat"}, {"cross_back", "no_hat"}, {"cross_back", "no_hat_steth"}}},
+      {{"StethoscopeIsDragged", "HatSwiped", "CrossCollected"},
+       {{"steth_back", "steth"}, {"steth_back", "no_hat_steth"}, {"cross_back", "no_hat_steth"}}},
   };
-  for (const auto& [steps, moods] : orders) {
+  for (const auto& [steps, seen] : orders) {
     SCOPED_TRACE(steps.front());
     Enter();
     const auto nurse = Find<NurseControl>("nurse_moods");
+    const auto rig = Find<Rig>("nurse");
     for (size_t i = 0; i < steps.size(); ++i) {
       const std::string_view step = steps.at(i);
       if (step == "HatSwiped") nurse->HatSwiped();
       if (step == "CrossCollected") nurse->CrossCollected();
       if (step == "StethoscopeIsDragged") nurse->StethoscopeIsDragged();
       Step();
-      EXPECT_EQ(NurseMood(), moods.at(i));
+      EXPECT_EQ(rig->AnimationName(), seen.at(i).first);
+      Wait(3);
+      EXPECT_EQ(rig->SkinName(), seen.at(i).second);
+      EXPECT_EQ(rig->AnimationName(), "idle");
+      EXPECT_EQ(rig->IsShown("stethoscope"), seen.at(i).second.ends_with("steth"));
+      EXPECT_EQ(rig->IsShown("hat"), seen.at(i).second == "steth");
     }
     EXPECT_FALSE(CanTouch("nurse_target")) << "she answers no more taps once her stethoscope is back";
     ReleaseLocation();
@@ -115,7 +124,8 @@ TEST_F(HospitalTest, TheBoxsThingsJumpOutAndLandWhereTheyBelong) {
 
 TEST_F(HospitalTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   Enter({"cross", "thermometer", "rubber_duck", "golden_egg"});
-  EXPECT_EQ(NurseMood(), "steth_cross");
+  Wait(3);
+  EXPECT_EQ(Find<Rig>("nurse")->SkinName(), "no_hat_steth");
   EXPECT_TRUE(IsShown("hat_fallen") && IsShown("ball_basket"));
   EXPECT_FALSE(IsShown("box_lid") || IsShown("hat_target"));
   Go("to_kitchen");
