@@ -59,7 +59,21 @@ TEST_F(HospitalTest, TheNurseAnswersEveryTapUntilHerStethoscopeIsBack) {
     EXPECT_TRUE(IsTalking());
     SkipTalk();
   }
-  Find<NurseControl>("nurse_moods")->StethoscopeIsDragged();
+  Go("to_kitchen");
+  SkipTalk();
+  Touch("stethoscope");
+  Wait(2);
+  Tap(Vec2(0, 0));
+  Wait(3);
+  Go("kitchen/exit_button");
+  if (!CanTouch("stethoscope_carried")) Touch("ward_side/backpack_button");
+  Wait(0.6);
+  Drag(Find("stethoscope_carried")->Position(), Find<Collider>("nurse_target")->Bounds().Centre() - Vec2(0, 1.1f));
+  Wait(1);
+  EXPECT_TRUE(IsTalking());
+  EXPECT_TRUE(Find<Rig>("nurse")->IsShown("stethoscope")) << "she thanks Dalvo with her stethoscope on";
+  SkipTalk();
+  EXPECT_TRUE(CanTouch("thermometer"));
   EXPECT_FALSE(CanTouch("nurse_target"));
 }
 
