@@ -83,6 +83,12 @@ TEST_F(HospitalTest, TheSticksWinOnlyEachInItsOwnPotAndASkipWinsOnce) {
   SkipTalk();
   int wins = 0;
   Find<location::MiniGame>("sticks")->OnWon.Add(this, [&] { ++wins; });
+  for (const auto& [stick, slot] : {std::pair{"stick_red", "slot_red"},
+                                    {"stick_yellow", "slot_yellow"},
+                                    {"stick_green", "slot_green"},
+                                    {"stick_purple", "slot_purple"}}) {
+    EXPECT_EQ(Find<ItemDragToSlots>(stick)->itemID, Find<DragSlot>(slot)->slotID) << stick;
+  }
   Put("stick_yellow", "slot_red");
   EXPECT_TRUE(Find<DragSlot>("slot_red")->IsEmpty()) << "a pot takes only its own colour";
   EXPECT_TRUE(IsTalking());
