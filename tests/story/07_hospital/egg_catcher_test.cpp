@@ -59,6 +59,28 @@ TEST_F(EggCatcherTest, EggsAreLetGoByTheTimetableAndFallWhereNoPlatformIsOn) {
   ASSERT_TRUE(WaitUntil([&] { return game->LivesCount() == 2; }, 3)) << "and the second, switched off, lets it fall";
 }
 
+TEST_F(EggCatcherTest, AnEggDropsFromThePlatformsMiddleOrItsLeadingEdgeWhicheverItHasNotPassed) {
+  const auto firstEgg = [] {
+    const auto& eggs = Find("rolling_eggs")->Children();
+    return eggs.empty() ? Ref<EggMoveControl>() : eggs.front()->Get<EggMoveControl>();
+  };
+  const auto isFalling = [&] { return firstEgg() && firstEgg()->IsFalling(); };
+  const Vec2 middle = Find("platform_0")->Position();
+  const float half = Find<Collider>("platform_0")->Bounds().Size().x * 0.5f;
+  WaitForPlay();
+  ASSERT_TRUE(WaitUntil(isFalling, 3));
+  EXPECT_NEAR(firstEgg()->node->Position().x, middle.x, 0.01f) << "it had not reached the middle";
+
+  Touch("eggs/restart_button");
+  Touch("button_0");
+  WaitForPlay();
+  Step();
+  ASSERT_TRUE(WaitUntil([&] { return firstEgg() && firstEgg()->node->Position().x > middle.x + 0.1f; }, 3));
+  Touch("button_1");
+  ASSERT_TRUE(WaitUntil(isFalling, 1));
+  EXPECT_NEAR(firstEgg()->node->Position().x, middle.x + half, 0.01f) << "it had passed the middle, not the edge";
+}
+
 TEST_F(EggCatcherTest, ReportsAfterTheGameHasEndedAreIgnored) {
   WaitForPlay();
   for (int i = 0; i < 6; ++i) game->OnEggCrashed();

@@ -1,6 +1,7 @@
 #include "hospital_stage.h"
 #include "location/mini_game/mini_game.h"
 #include "location/puzzles/drag_to_slots.h"
+#include "story/07_hospital/box_item.h"
 #include "story/07_hospital/nurse_control.h"
 
 namespace story::hospital {
@@ -140,6 +141,29 @@ TEST_F(HospitalTest, TheBoxsThingsJumpOutAndLandWhereTheyBelong) {
   EXPECT_FALSE(IsShown("box_duck"));
   EXPECT_TRUE(CanTouch("rubber_duck"));
   EXPECT_TRUE(IsShown("ball_basket") && IsShown("book_bench"));
+}
+
+TEST_F(HospitalTest, AThingOutOfTheBoxIsHalfWayAtHalfItsJumpAndLandsAtItsEnd) {
+  Enter();
+  const Ref<Node> box = Load(R"(
+thing:
+  at: [0, 0]
+  BoxItem: {destinationItem: landed}
+  children:
+    landed: {at: [2, 1], active: false}
+)");
+  Step();
+  const auto thing = box->Get<BoxItem>();
+  std::optional<double> halfWay;
+  const double start = Time::Now();
+  thing->OnJumpPathHalfReached.Add(this, [&] { halfWay = Time::Now() - start; });
+  thing->MoveOut();
+  Wait(0.35);
+  EXPECT_NEAR(halfWay.value_or(-1), 0.2, 0.03);
+  EXPECT_TRUE(box->IsActive());
+  Wait(0.1);
+  EXPECT_FALSE(box->IsActive());
+  EXPECT_TRUE(Find("landed")->IsActive());
 }
 
 TEST_F(HospitalTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
