@@ -1,0 +1,194 @@
+#include "hospital_stage.h"
+#include "location/mini_game/mini_game.h"
+#include "location/puzzles/drag_to_slots.h"
+#include "story/07_hospital/box_item.h"
+#include "story/07_hospital/nurse_control.h"
+
+namespace story::hospital {
+namespace {
+
+class HospitalTest : public test::HospitalStage {
+ public:
+  void Put(std::string_view piece, std::string_view place) {
+    Drag(Find(piece)->Position(), Vec2(Find(place)->Position()) - Vec2(0, 1.1f));
+    Wait(1);
+  }
+};
+
+TEST_F(HospitalTest, TheNurseShowsWhatSheHasLostAndGotBackInAnyOrder) {
+  // Each reaction, and how she is dressed once it is over.
+  using Seen = std::pair<std::string_view, std::string_view>;
+  const struct {
+    std::vector<const char*> steps;
+    std::vector<Seen> seen;
+  } orders[]{
+      {{"HatSwiped", "StethoscopeIsDragged"}, {{"hat_gone", "no_hat"}, {"steth_back", "no_hat_steth"}}},
+      {{"StethoscopeIsDragged", "HatSwiped"}, {{"steth_back", "steth"}, {"steth_back", "no_hat_steth"}}},
+      {{"HatSwiped", "CrossCollected", "StethoscopeIsDragged"},
+       {{"hat_gone", "no_hat"}, {"cross_back", "no_hat"}, {"cross_back", "no_hat_steth"}}},
+      {{"StethoscopeIsDragged", "HatSwiped", "CrossCollected"},
+       {{"steth_back", "steth"}, {"steth_back", "no_hat_steth"}, {"cross_back", "no_hat_steth"}}},
+  };
+  for (const auto& [steps, seen] : orders) {
+    SCOPED_TRACE(steps.front());
+    Enter();
+    const auto nurse = Find<NurseControl>("nurse_moods");
+    const auto rig = Find<Rig>("nurse");
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const std::string_view step = steps.at(i);
+      if (step == "HatSwiped") nurse->HatSwiped();
+      if (step == "CrossCollected") nurse->CrossCollected();
+      if (step == "StethoscopeIsDragged") nurse->StethoscopeIsDragged();
+      Step();
+      EXPECT_EQ(rig->AnimationName(), seen.at(i).first);
+      Wait(3);
+      EXPECT_EQ(rig->SkinName(), seen.at(i).second);
+      EXPECT_EQ(rig->AnimationName(), "idle");
+      EXPECT_EQ(rig->IsShown("stethoscope"), seen.at(i).second.ends_with("steth"));
+      EXPECT_EQ(rig->IsShown("hat"), seen.at(i).second == "steth");
+    }
+    EXPECT_FALSE(CanTouch("nurse_target")) << "she answers no more taps once her stethoscope is back";
+    ReleaseLocation();
+  }
+}
+
+TEST_F(HospitalTest, TheNurseAnswersEveryTapUntilHerStethoscopeIsBack) {
+  Enter();
+  for (int i = 0; i < 2; ++i) {
+    Touch("nurse_target");
+    Step(3);
+    EXPECT_TRUE(IsTalking());
+    SkipTalk();
+  }
+  Go("to_kitchen");
+  SkipTalk();
+  Touch("stethoscope");
+  Wait(2);
+  Tap(Vec2(0, 0));
+  Wait(3);
+  Go("kitchen/exit_button");
+  if (!CanTouch("stethoscope_carried")) Touch("ward_side/backpack_button");
+  Wait(0.6);
+  Drag(Find("stethoscope_carried")->Position(), Find<Collider>("nurse_target")->Bounds().Centre() - Vec2(0, 1.1f));
+  Wait(1);
+  EXPECT_TRUE(IsTalking());
+  EXPECT_TRUE(Find<Rig>("nurse")->IsShown("stethoscope")) << "she thanks Dalvo with her stethoscope on";
+  SkipTalk();
+  EXPECT_TRUE(CanTouch("thermometer"));
+  EXPECT_FALSE(CanTouch("nurse_target"));
+}
+
+TEST_F(HospitalTest, TheSticksWinOnlyEachInItsOwnPotAndASkipWinsOnce) {
+  Enter();
+  Touch("to_sticks");
+  SkipTalk();
+  int wins = 0;
+  Find<location::MiniGame>("sticks")->OnWon.Add(this, [&] { ++wins; });
+  for (const auto& [stick, slot] : {std::pair{"stick_red", "slot_red"},
+                                    {"stick_yellow", "slot_yellow"},
+                                    {"stick_green", "slot_green"},
+                                    {"stick_purple", "slot_purple"}}) {
+    EXPECT_EQ(Find<ItemDragToSlots>(stick)->itemID, Find<DragSlot>(slot)->slotID) << stick;
+  }
+  Put("stick_yellow", "slot_red");
+  EXPECT_TRUE(Find<DragSlot>("slot_red")->IsEmpty()) << "a pot takes only its own colour";
+  EXPECT_TRUE(IsTalking());
+  SkipTalk();
+
+  // Whatever puts a wrong stick in a pot, a full set of pots wins only when each holds its own.
+  const char* sticks[] = {"stick_yellow", "stick_red", "stick_green", "stick_purple"};
+  const char* slots[] = {"slot_red", "slot_yellow", "slot_green", "slot_purple"};
+  for (int i = 0; i < 4; ++i) Find<DragSlot>(slots[i])->item = Find<ItemDragToSlots>(sticks[i]);
+  Find<ItemDragToSlots>("stick_green")->OnActionFinishedCallback.Invoke();
+  Step();
+  EXPECT_EQ(wins, 0);
+
+  Prefs::SetInt(test::FakeSaver::kCoinsKey, 500);
+  Touch("sticks/restart_button");
+  for (const char* slot : slots) EXPECT_TRUE(Find<DragSlot>(slot)->IsEmpty()) << slot;
+  Put("stick_red", "slot_red");
+  EXPECT_EQ(Find<DragSlot>("slot_red")->item, Find<ItemDragToSlots>("stick_red"));
+  Touch("sticks/skip_button");
+  Wait(0.7);
+  EXPECT_EQ(wins, 0);
+  Wait(0.2);
+  EXPECT_EQ(wins, 1);
+  Wait(3);
+  EXPECT_EQ(wins, 1);
+  EXPECT_TRUE(CanTouch("yo_yo"));
+}
+
+TEST_F(HospitalTest, ThePictureCanBeTakenOnlyOnceItsLastPieceIsIn) {
+  Enter();
+  Go("to_ward");
+  SkipTalk();
+  for (const auto& [piece, spot] :
+       {std::pair{"piece_boat", "spot_boat"}, {"piece_sun", "spot_sun"}, {"piece_hill", "spot_hill"}}) {
+    EXPECT_FALSE(Find<ItemInter>("wall_art")->IsInteractionEnabled());
+    Put(piece, spot);
+  }
+  EXPECT_TRUE(CanTouch("wall_art"));
+  EXPECT_EQ(HintStepOf("wall_art"), 4);
+}
+
+TEST_F(HospitalTest, TheBoxsThingsJumpOutAndLandWhereTheyBelong) {
+  Enter();
+  Find<ItemInter>("box_lid")->ActionFinished();
+  Wait(0.32);
+  EXPECT_TRUE(IsShown("box_duck"));
+  EXPECT_FALSE(IsShown("rubber_duck"));
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("box_duck"));
+  EXPECT_TRUE(CanTouch("rubber_duck"));
+  EXPECT_TRUE(IsShown("ball_basket") && IsShown("book_bench"));
+}
+
+TEST_F(HospitalTest, AThingOutOfTheBoxIsHalfWayAtHalfItsJumpAndLandsAtItsEnd) {
+  Enter();
+  const Ref<Node> box = Load(R"(
+thing:
+  at: [0, 0]
+  BoxItem: {destinationItem: landed}
+  children:
+    landed: {at: [2, 1], active: false}
+)");
+  Step();
+  const auto thing = box->Get<BoxItem>();
+  std::optional<double> halfWay;
+  const double start = Time::Now();
+  thing->OnJumpPathHalfReached.Add(this, [&] { halfWay = Time::Now() - start; });
+  thing->MoveOut();
+  Wait(0.35);
+  EXPECT_NEAR(halfWay.value_or(-1), 0.2, 0.03);
+  EXPECT_TRUE(box->IsActive());
+  Wait(0.1);
+  EXPECT_FALSE(box->IsActive());
+  EXPECT_TRUE(Find("landed")->IsActive());
+}
+
+TEST_F(HospitalTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
+  Enter({"cross", "thermometer", "rubber_duck", "golden_egg"});
+  Wait(3);
+  EXPECT_EQ(Find<Rig>("nurse")->SkinName(), "no_hat_steth");
+  EXPECT_TRUE(IsShown("hat_fallen") && IsShown("ball_basket"));
+  EXPECT_FALSE(IsShown("box_lid") || IsShown("hat_target"));
+  Go("to_kitchen");
+  SkipTalk();
+  EXPECT_FALSE(IsShown("kitchen/stethoscope") || IsShown("kitchen/cord"));
+  EXPECT_TRUE(IsShown("cord_plugged"));
+  EXPECT_FALSE(Find<Collider>("to_eggs")->IsEnabled());
+}
+
+TEST_F(HospitalTest, PhilWakesForTheClueAndItEndsTheLocation) {
+  Enter({"cross", "thermometer", "rubber_duck", "yo_yo", "wall_art", "cassette", "grapes", "slipper", "golden_egg",
+         "oven_mitt"});
+  ASSERT_TRUE(WaitUntil([&] { return loc->clueItem->IsClueActivated; }));
+  SkipTalk();
+  Go("to_ward");
+  ASSERT_TRUE(WaitUntil([&] { return IsTalking(); }, 5));
+  SkipTalk();
+  EXPECT_TRUE(WaitUntil([&] { return isEnded; }, 10));
+}
+
+}  // namespace
+}  // namespace story::hospital
