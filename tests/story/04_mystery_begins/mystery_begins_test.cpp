@@ -182,6 +182,7 @@ TEST_F(MysteryBeginsTest, TheSheriffAnswersOnceAndTheCallEndsWithTheSwitcherOnHi
   EXPECT_TRUE(IsShown("switch_button"));
   EXPECT_FALSE(IsShown("phone"));
   EXPECT_FALSE(IsShown("call_view"));
+  EXPECT_FALSE(Find<ClickCatcher>("to_phone")->IsInteractionEnabled()) << "the phone has done its part";
   EXPECT_EQ(HintStepOf("kite"), 5);
   Wait(3);
   EXPECT_FALSE(IsTalking() && !IsOnSheriffsSide()) << "a second answer would have started the call again";
