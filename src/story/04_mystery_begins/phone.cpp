@@ -1,6 +1,7 @@
 #include "story/04_mystery_begins/phone.h"
 
 #include "location/mini_game/mini_game_ui.h"
+#include "location/screens/ways_out.h"
 
 namespace story::mystery_begins {
 namespace {
@@ -69,7 +70,8 @@ Routine Phone::CheckNumber() {
   _minigame->EnableMiniGameInteraction(false);
   _minigame->UI()->EnableInteraction(false);
   _minigameBlocker->SetActive(true);
-  HoldWayOut(true);
+  // Left halfway, the keys would stay blocked: the player stays until the line has answered.
+  const WaysOutHold hold(*node);
   co_await Seconds(kPauseBeforeDialing);
   co_await Dialing();
 
@@ -85,7 +87,6 @@ Routine Phone::CheckNumber() {
   }
   ClearCurNumber();
   canType = true;
-  HoldWayOut(false);
   _minigame->UI()->EnableInteraction(true);
   _minigame->EnableMiniGameInteraction(true);
 }
@@ -106,7 +107,6 @@ void Phone::OnRestartClicked() {
   canType = true;
   // A check cut short would leave the keys blocked.
   _minigameBlocker->SetActive(false);
-  HoldWayOut(false);
   _minigame->UI()->EnableInteraction(true);
   _minigame->EnableMiniGameInteraction(true);
 }
@@ -133,11 +133,6 @@ Routine Phone::TypeRightNumber() {
   zoomedState->SetActive(false);
   _minigame->EnableMiniGameInteraction(true);
   callController->StartCall();
-}
-
-void Phone::HoldWayOut(bool hold) {
-  _minigame->EnableCloseGameBlocker(hold);
-  ClosingBG->EnableInteraction(!hold);
 }
 
 }  // namespace story::mystery_begins

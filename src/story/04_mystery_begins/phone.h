@@ -33,7 +33,6 @@ class Phone : public Behaviour {
   Routine CheckNumber();
   Routine Dialing();
   Routine TypeRightNumber();
-  void HoldWayOut(bool hold);
 
   Ref<MiniGame> _minigame;
   Ref<Node> _minigameBlocker;

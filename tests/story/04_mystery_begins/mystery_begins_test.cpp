@@ -135,16 +135,21 @@ TEST_F(MysteryBeginsTest, AWrongNumberIsBusyForASecondAndHoldsTheWayOutUntilTheK
   Dial("11111");
   EXPECT_FALSE(ThePhone()->CanType());
   Wait(1);
-  EXPECT_FALSE(CanTouch("phone/close_button")) << "leaving now would leave the keys blocked";
   EXPECT_FALSE(CanTouch("key_5"));
-  Wait(2.15);
+  const auto tryToLeave = [this] {
+    Tap("phone/close_button");
+    Wait(0.5);
+    return !IsShown("phone");
+  };
+  EXPECT_FALSE(tryToLeave()) << "leaving now would leave the keys blocked";
+  Wait(1.65);
   EXPECT_EQ(Display(), "BUSY");
-  EXPECT_FALSE(CanTouch("phone/close_button"));
-  Wait(1);
+  EXPECT_FALSE(tryToLeave());
+  Wait(0.5);
   EXPECT_EQ(Display(), "");
-  EXPECT_TRUE(CanTouch("phone/close_button"));
   Dial("4");
   EXPECT_EQ(Display(), "4");
+  EXPECT_TRUE(tryToLeave());
 }
 
 TEST_F(MysteryBeginsTest, ASkipMidNumberTypesTheSheriffsNumberAndRingsHim) {
@@ -155,7 +160,9 @@ TEST_F(MysteryBeginsTest, ASkipMidNumberTypesTheSheriffsNumberAndRingsHim) {
   EXPECT_EQ(Display(), "4");
   Wait(0.3);
   EXPECT_EQ(Display(), "46");
-  EXPECT_FALSE(CanTouch("phone/close_button"));
+  Tap("phone/close_button");
+  Step(3);
+  EXPECT_TRUE(IsShown("phone")) << "a paid skip is not left halfway";
   Wait(1.2 + 2.7);
   EXPECT_TRUE(IsShown("call_line"));
   EXPECT_FALSE(IsShown("phone_zoom"));
