@@ -191,8 +191,9 @@ TEST_F(MysteryBeginsTest, TheSheriffAnswersOnceAndTheCallEndsWithTheSwitcherOnHi
   EXPECT_FALSE(IsShown("call_view"));
   EXPECT_FALSE(Find<ClickCatcher>("to_phone")->IsInteractionEnabled()) << "the phone has done its part";
   EXPECT_EQ(HintStepOf("kite"), 5);
-  Wait(3);
-  EXPECT_FALSE(IsTalking() && !IsOnSheriffsSide()) << "a second answer would have started the call again";
+  SkipTalk();
+  Wait(5);
+  EXPECT_FALSE(Find("first_switch")->GetInChildren<SwitcherCollectFX>()) << "a second answer ends the call again";
   EXPECT_TRUE(IsOnSheriffsSide());
 }
 
