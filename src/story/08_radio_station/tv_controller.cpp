@@ -64,7 +64,7 @@ void TVController::Skip() {
 void RotatorWithShader::Describe(Type<RotatorWithShader>& type) {
   using Self = RotatorWithShader;
   type.Needs<Collider>().Field("shaderPropertyName", &Self::shaderPropertyName);
-  type.Field("_rotateSound", &Self::_rotateSound);
+  type.Field("_rotateSound", &Self::_rotateSound).Bool("IsLocked", &Self::IsLocked);
 }
 
 REGISTER_COMPONENT(RotatorWithShader);

@@ -52,6 +52,7 @@ class RotatorWithShader : public Behaviour {
 
   float CurrentZRotation() const { return currentZRotation; }
   float Value() const { return (currentZRotation + 360) / 360; }
+  bool IsLocked() const { return !node->Get<Collider>()->IsEnabled(); }
 
   std::string shaderPropertyName;
 

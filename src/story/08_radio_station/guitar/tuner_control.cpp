@@ -8,6 +8,7 @@ void TunerControl::Describe(Type<TunerControl>& type) {
   using Self = TunerControl;
   type.Required("_audio", &Self::_audio).Field("_offset", &Self::_offset);
   type.Field("minPitchValue", &Self::minPitchValue).Field("maxPitchValue", &Self::maxPitchValue);
+  type.Bool("IsFlat", &Self::IsFlat).Bool("IsSharp", &Self::IsSharp);
 }
 REGISTER_COMPONENT(TunerControl);
 

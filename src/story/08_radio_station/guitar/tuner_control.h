@@ -15,6 +15,9 @@ class TunerControl : public Behaviour {
 
   void OnSwipe(SwipeDirection dir);
   float Pitch() const { return _audio->Pitch(); }
+  /// Below, and above, the band that counts as in tune.
+  bool IsFlat() const { return Pitch() <= 0.99f; }
+  bool IsSharp() const { return Pitch() >= 1.02f; }
 
   float _offset = 0.05f;
   float minPitchValue = 0.8f;
