@@ -22,10 +22,17 @@ void TVController::OnFirstFrame() {
   }
   Instance = this;
   _minigame->UI()->OnSkipClicked.Add(this, &TVController::Skip);
+  _presentAnim->OnAnimationComplete.Add(this, [this] { presenting.Release(); });
 }
 
 void TVController::OnEnabled() {
-  if (_findableActivated && !_hbSound->IsPlaying()) _hbSound->PlayClip();
+  if (_findableActivated) StartRoutine(ResumeHeartbeat());
+}
+
+Routine TVController::ResumeHeartbeat() {
+  // The heartbeat's own object comes back with this one, and plays only once it is running.
+  co_await NextFrame();
+  if (!_hbSound->IsPlaying()) _hbSound->PlayClip();
 }
 
 void TVController::OnDisabled() {
@@ -49,6 +56,7 @@ void TVController::KnobRotated() {
 void TVController::CheckForWin() {
   if (!_colorIsSet || !_noiseIsRemoved) return;
   _findableActivated = true;
+  presenting = WaysOutHold(*node);
   _presentAnim->PlayAnimation();
   if (!_hbSound->IsPlaying()) _hbSound->PlayClip();
 }

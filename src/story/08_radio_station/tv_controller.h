@@ -1,6 +1,7 @@
 #pragma once
 
 #include "location/mini_game/mini_game.h"
+#include "location/screens/ways_out.h"
 #include "location/utilities/skeletal_animation.h"
 #include "location/utilities/sound_actions.h"
 
@@ -28,6 +29,7 @@ class TVController : public Behaviour {
   void OnDisabled() override;
   void CheckForWin();
   void Skip();
+  Routine ResumeHeartbeat();
 
   Ref<MiniGame> _minigame;
   Ref<SkeletalAnimationUtility> _presentAnim;
@@ -40,6 +42,8 @@ class TVController : public Behaviour {
   bool _colorIsSet = false;
   bool _noiseIsRemoved = false;
   bool _findableActivated = false;
+  /// The presentation reveals the hidden object at its end, so the view is not left before that.
+  WaysOutHold presenting;
 };
 
 /// What both knobs share: dragged round, each drives one shader value from 1 at 0 degrees to 0 at -360, and locks when
