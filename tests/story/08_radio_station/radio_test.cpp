@@ -96,6 +96,28 @@ TEST_F(RadioTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   }
 }
 
+TEST_F(RadioTest, TheHintOnOfferFollowsEachStep) {
+  Open();
+  EXPECT_EQ(HintStepOf("umbrella"), 1);
+  Swipe(Where("coat"), {1.5f, 0});
+  Wait(1);
+  EXPECT_EQ(HintStepOf("umbrella"), 2);
+  EXPECT_TRUE(CanTouch("umbrella"));
+
+  Go("switch_button");
+  SkipTalk();
+  Touch("to_magnets");
+  SkipTalk();
+  EXPECT_EQ(HintStepOf("postcard"), 1);
+  for (const char* color : {"red", "yellow", "blue"}) {
+    const std::string magnet = std::string("magnet_") + color, sticker = std::string("sticker_") + color;
+    Drag(Where(magnet), Where(sticker) - Vec2(0, 0.5f), 0.4);
+    Wait(0.3);
+  }
+  EXPECT_TRUE(CanTouch("postcard"));
+  EXPECT_EQ(HintStepOf("postcard"), 2);
+}
+
 TEST_F(RadioTest, TheBeeComesInWhicheverOfWindowAndFlowerIsLast) {
   for (const bool windowFirst : {true, false}) {
     SCOPED_TRACE(windowFirst ? "window first" : "flower first");
