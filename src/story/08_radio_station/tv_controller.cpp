@@ -25,14 +25,13 @@ void TVController::OnFirstFrame() {
   _presentAnim->OnAnimationComplete.Add(this, [this] { presenting.Release(); });
 }
 
-void TVController::OnEnabled() {
-  if (_findableActivated) StartRoutine(ResumeHeartbeat());
-}
+void TVController::OnEnabled() { StartRoutine(ResumeSounds()); }
 
-Routine TVController::ResumeHeartbeat() {
-  // The heartbeat's own object comes back with this one, and plays only once it is running.
+Routine TVController::ResumeSounds() {
+  // The sounds' own objects come back with this one, and play only once they are running. The hiss goes with the noise.
   co_await NextFrame();
-  if (!_hbSound->IsPlaying()) _hbSound->PlayClip();
+  if (_noiseSound && !_noiseIsRemoved && !_noiseSound->IsPlaying()) _noiseSound->PlayClip();
+  if (_findableActivated && !_hbSound->IsPlaying()) _hbSound->PlayClip();
 }
 
 void TVController::OnDisabled() {

@@ -29,7 +29,7 @@ class TVController : public Behaviour {
   void OnDisabled() override;
   void CheckForWin();
   void Skip();
-  Routine ResumeHeartbeat();
+  Routine ResumeSounds();
 
   Ref<MiniGame> _minigame;
   Ref<SkeletalAnimationUtility> _presentAnim;

@@ -47,6 +47,7 @@ class MiniGamesTest : public RadioStage {
 TEST_F(MiniGamesTest, TheTelevisionClearsWithBothKnobsAndEndsWithItsFrame) {
   OpenWithCoins("to_tv");
   EXPECT_FLOAT_EQ(Gray(), 1);
+  EXPECT_TRUE(Find<SoundPlayActionUtility>("noise")->IsPlaying()) << "the snow hisses";
   Tap(Where("color_knob"));
   EXPECT_FALSE(Find<RotatorWithShader>("color_knob")->IsLocked()) << "a bare tap locks nothing";
 
@@ -69,7 +70,9 @@ TEST_F(MiniGamesTest, TheTelevisionClearsWithBothKnobsAndEndsWithItsFrame) {
   Touch("tv/close_button");
   EXPECT_FALSE(Heartbeat());
   Touch("to_tv");
+  Step(2);
   EXPECT_TRUE(Heartbeat());
+  EXPECT_FALSE(Find<SoundPlayActionUtility>("noise")->IsPlaying()) << "the noise is gone, and so is its hiss";
 }
 
 TEST_F(MiniGamesTest, ASkipAfterOneKnobOrDuringThePresentationStillEndsInTheWin) {
