@@ -84,6 +84,23 @@ TEST_F(RadioTest, TheClueRunsItsChainOnceWhenItsStartAndJohnsRoomComeTogether) {
   EXPECT_EQ(loc->sublocsController->ActiveSubLoc()->sublocType, SublocType::Sheriff);
 }
 
+TEST_F(RadioTest, TheClueDueInTheStudioHasMatildaSendDalvoOnWhenHeIsBackInTheLobby) {
+  Start("RadioStation", everything);
+  for (int turn = 0; turn < 100 && !isStarted; ++turn) {
+    if (IsTalking()) Tap(Vec2(0, 1));
+    Wait(0.2);
+  }
+  Go("to_studio");
+  const auto clue = Find<ItemClue_RadioStation>("clue");
+  ASSERT_TRUE(WaitUntil([&] { return clue->IsClueActivated; }));
+  SkipTalk();
+  Go("studio/exit_button");
+  EXPECT_TRUE(WaitUntil([] { return IsShown("matilda_cloud"); }, 3)) << "Matilda sends Dalvo on";
+  SkipTalk();
+  Go("to_johns_room");
+  EXPECT_TRUE(WaitUntil([&] { return clue->IsChainStarted(); }, 10));
+}
+
 TEST_F(RadioTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   Start("RadioStation", everything);
   for (const auto& name : everything) EXPECT_FALSE(Find(name)->IsActive()) << name;
