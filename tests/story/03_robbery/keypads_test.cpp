@@ -213,5 +213,17 @@ TEST_F(SafeTest, APaidSkipClearsWhatIsTypedAndTypesTheCode) {
   EXPECT_TRUE(Find<Findable>("cash_box")->IsFound());
 }
 
+TEST_F(SafeTest, APaidSkipThatIsWalkedAwayFromIsPlayedAgainWhenTheSafeIsSeen) {
+  Touch("safe/skip_button");
+  Wait(1);
+  Touch("safe/close_button");
+  Wait(3);
+  EXPECT_FALSE(IsOpen());
+  Touch("to_safe");
+  SkipTalk();
+  ASSERT_TRUE(WaitUntil(IsOpen, 4));
+  EXPECT_EQ(Display(), "8065");
+}
+
 }  // namespace
 }  // namespace test

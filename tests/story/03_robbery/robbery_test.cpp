@@ -244,6 +244,8 @@ TEST_F(RobberyTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   EXPECT_FALSE(Find<Collider>("to_calculator")->IsEnabled());
   EXPECT_FLOAT_EQ(Find<SpriteRenderer>("dust")->color.a, 1);
   EXPECT_TRUE(Find<NapkinController>("wilkins")->IsNapkinCollected());
+  EXPECT_TRUE(Car()->IsWindowDown());
+  EXPECT_FALSE(Find<Collider>("crank_0")->IsEnabled());
 }
 
 TEST_F(RobberyTest, MissPetersonWalksInAndHerWordsEndTheLocation) {
