@@ -142,6 +142,17 @@ TEST_F(CalculatorTest, APaidSkipPressesItsWayToTheErrorAndHoldsTheWayOut) {
   EXPECT_TRUE(Find<Findable>("calc_error")->IsFound());
 }
 
+TEST_F(CalculatorTest, ASkipAfterAnErrorOfThePlayersOwnEndsInTheErrorAgain) {
+  Press("O5/0=");
+  Touch("calculator/skip_button");
+  EXPECT_FALSE(Calc()->HasError()) << "the replay starts from a clear display";
+  EXPECT_EQ(Display(), "0");
+  ASSERT_TRUE(WaitUntil([] { return Calc()->HasError(); }, 5));
+  Wait(0.6);
+  Touch("calc_error");
+  EXPECT_TRUE(Find<Findable>("calc_error")->IsFound());
+}
+
 class SafeTest : public RobberyStage {
  protected:
   void SetUp() override {
