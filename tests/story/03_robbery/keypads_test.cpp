@@ -218,22 +218,11 @@ TEST_F(SafeTest, APaidSkipClearsWhatIsTypedAndTypesTheCode) {
   EXPECT_EQ(Display(), "----");
   Wait(0.15 + 0.7 * 2);
   EXPECT_EQ(Display(), "80--");
+  EXPECT_FALSE(CanTouch("safe/close_button")) << "the replay must not be cut short";
   ASSERT_TRUE(WaitUntil(IsOpen, 3));
   EXPECT_FALSE(Find<Collider>("s1")->IsEnabled());
   Touch("cash_box");
   EXPECT_TRUE(Find<Findable>("cash_box")->IsFound());
-}
-
-TEST_F(SafeTest, APaidSkipThatIsWalkedAwayFromIsPlayedAgainWhenTheSafeIsSeen) {
-  Touch("safe/skip_button");
-  Wait(1);
-  Touch("safe/close_button");
-  Wait(3);
-  EXPECT_FALSE(IsOpen());
-  Touch("to_safe");
-  SkipTalk();
-  ASSERT_TRUE(WaitUntil(IsOpen, 4));
-  EXPECT_EQ(Display(), "8065");
 }
 
 }  // namespace

@@ -62,25 +62,12 @@ void RobberySafeController::OnRestartClicked() {
   isOpened = false;
 }
 
+// The frame holds the ways out from a paid skip until the safe's opening ends the game.
 void RobberySafeController::OnSkipClicked() {
   for (const auto& key : buttonColliders) key->SetEnabled(false);
-  StartReplay();
-}
-
-void RobberySafeController::StartReplay() {
   OnRestartClicked();
   StopAllRoutines();
-  isReplaying = true;
   StartRoutine(Replay());
-}
-
-// The coins are paid and the keys are off: a replay that the player walks away from must not be lost.
-void RobberySafeController::OnDisabled() {
-  if (std::exchange(isReplaying, false)) isReplayCut = true;
-}
-
-void RobberySafeController::OnEnabled() {
-  if (std::exchange(isReplayCut, false)) StartReplay();
 }
 
 Routine RobberySafeController::Replay() {
@@ -91,7 +78,6 @@ Routine RobberySafeController::Replay() {
     button->OnMouseUp();
     co_await Seconds(kReplayGapSeconds);
   }
-  isReplaying = false;
 }
 
 }  // namespace story::robbery

@@ -31,9 +31,7 @@ class RobberySafeController : public Behaviour {
   static constexpr float kReplayStartSeconds = 0.15f, kReplayPressSeconds = 0.2f, kReplayGapSeconds = 0.5f;
 
   void OnFirstFrame() override { UpdateDisplay(); }
-  void OnEnabled() override;
-  void OnDisabled() override;
-  void StartReplay();
+
   void UpdateDisplay();
   void OpenSafe();
   void ShowOpened(bool opened);
@@ -49,9 +47,6 @@ class RobberySafeController : public Behaviour {
 
   std::string currentVal;
   bool isOpened = false;
-  /// A paid replay runs, or was cut short by the player's closing the safe: it starts over when the safe is seen again.
-  bool isReplaying = false;
-  bool isReplayCut = false;
 };
 
 }  // namespace story::robbery
