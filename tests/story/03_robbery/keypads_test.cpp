@@ -17,7 +17,7 @@ struct DecimalComma : std::numpunct<char> {
   std::string do_grouping() const override { return "\3"; }
 };
 
-class CalculatorTest : public RobberyStage {
+class RobberyCalculatorTest : public RobberyStage {
  protected:
   void SetUp() override {
     PlayShop();
@@ -38,7 +38,7 @@ class CalculatorTest : public RobberyStage {
   static int KeySounds(const Names& sounds) { return static_cast<int>(std::ranges::count(sounds, "calc_key")); }
 };
 
-TEST_F(CalculatorTest, ItWorksOnlyOnceSwitchedOn) {
+TEST_F(RobberyCalculatorTest, ItWorksOnlyOnceSwitchedOn) {
   Press("5+");
   EXPECT_EQ(Display(), "");
   EXPECT_EQ(KeySounds(Sounds()), 0);
@@ -47,7 +47,7 @@ TEST_F(CalculatorTest, ItWorksOnlyOnceSwitchedOn) {
   EXPECT_EQ(HintStepOf("calc_error"), 2);
 }
 
-TEST_F(CalculatorTest, ItCalculates) {
+TEST_F(RobberyCalculatorTest, ItCalculates) {
   const struct {
     const char* keys;
     const char* shown;
@@ -74,7 +74,7 @@ TEST_F(CalculatorTest, ItCalculates) {
   }
 }
 
-TEST_F(CalculatorTest, ASecondOperatorTakesThePlaceOfTheFirstInSilence) {
+TEST_F(RobberyCalculatorTest, ASecondOperatorTakesThePlaceOfTheFirstInSilence) {
   Press("O6+");
   Sounds();
   Press("*");
@@ -83,7 +83,7 @@ TEST_F(CalculatorTest, ASecondOperatorTakesThePlaceOfTheFirstInSilence) {
   EXPECT_EQ(Display(), "12");
 }
 
-TEST_F(CalculatorTest, AnErrorShowsTheHiddenObjectUntilCleared) {
+TEST_F(RobberyCalculatorTest, AnErrorShowsTheHiddenObjectUntilCleared) {
   for (const char* keys : {"O5/0=", "O2-5=V"}) {
     Press(keys);
     EXPECT_TRUE(Calc()->HasError()) << keys;
@@ -105,14 +105,14 @@ TEST_F(CalculatorTest, AnErrorShowsTheHiddenObjectUntilCleared) {
   }
 }
 
-TEST_F(CalculatorTest, FindingTheErrorEndsTheGame) {
+TEST_F(RobberyCalculatorTest, FindingTheErrorEndsTheGame) {
   Press("O5/0=");
   Touch("calc_error");
   EXPECT_TRUE(Find<Findable>("calc_error")->IsFound());
   EXPECT_FALSE(Shows("calculator/skip_button"));
 }
 
-TEST_F(CalculatorTest, NumbersKeepTheirPointInALanguageWithADecimalComma) {
+TEST_F(RobberyCalculatorTest, NumbersKeepTheirPointInALanguageWithADecimalComma) {
   const std::locale before = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
   EXPECT_EQ(Calculator::FormatNumber(1234.5), "1234.5");
   EXPECT_EQ(Calculator::ParseNumber("0.5"), 0.5);
@@ -128,7 +128,7 @@ TEST_F(CalculatorTest, NumbersKeepTheirPointInALanguageWithADecimalComma) {
   std::locale::global(before);
 }
 
-TEST_F(CalculatorTest, APaidSkipPressesItsWayToTheErrorAndHoldsTheWayOut) {
+TEST_F(RobberyCalculatorTest, APaidSkipPressesItsWayToTheErrorAndHoldsTheWayOut) {
   Press("O12+");
   Touch("calculator/skip_button");
   Wait(0.5);
@@ -142,7 +142,7 @@ TEST_F(CalculatorTest, APaidSkipPressesItsWayToTheErrorAndHoldsTheWayOut) {
   EXPECT_TRUE(Find<Findable>("calc_error")->IsFound());
 }
 
-TEST_F(CalculatorTest, ASkipAfterAnErrorOfThePlayersOwnEndsInTheErrorAgain) {
+TEST_F(RobberyCalculatorTest, ASkipAfterAnErrorOfThePlayersOwnEndsInTheErrorAgain) {
   Press("O5/0=");
   Touch("calculator/skip_button");
   EXPECT_FALSE(Calc()->HasError()) << "the replay starts from a clear display";
@@ -153,7 +153,7 @@ TEST_F(CalculatorTest, ASkipAfterAnErrorOfThePlayersOwnEndsInTheErrorAgain) {
   EXPECT_TRUE(Find<Findable>("calc_error")->IsFound());
 }
 
-class SafeTest : public RobberyStage {
+class RobberySafeTest : public RobberyStage {
  protected:
   void SetUp() override {
     Play("Robbery");
@@ -172,7 +172,7 @@ class SafeTest : public RobberyStage {
   static bool IsOpen() { return Shows("door_open") && !Shows("door_shut"); }
 };
 
-TEST_F(SafeTest, ItTakesFourDigitsAndLosesOneAtATime) {
+TEST_F(RobberySafeTest, ItTakesFourDigitsAndLosesOneAtATime) {
   EXPECT_EQ(Display(), "----");
   Type("12345");
   EXPECT_EQ(Display(), "1234");
@@ -186,7 +186,7 @@ TEST_F(SafeTest, ItTakesFourDigitsAndLosesOneAtATime) {
   EXPECT_EQ(std::ranges::count(Sounds(), "keypad"), 10) << "the fifth digit is not taken";
 }
 
-TEST_F(SafeTest, TheTillsTakingsOpenItAndEndTheGame) {
+TEST_F(RobberySafeTest, TheTillsTakingsOpenItAndEndTheGame) {
   int opened = 0;
   Safe()->OnSafeOpened.Add(this, [&] { ++opened; });
   Type("8065");
@@ -204,7 +204,7 @@ TEST_F(SafeTest, TheTillsTakingsOpenItAndEndTheGame) {
   EXPECT_TRUE(Find<Findable>("cash_box")->IsFound());
 }
 
-TEST_F(SafeTest, RestartShutsItAndClearsTheInput) {
+TEST_F(RobberySafeTest, RestartShutsItAndClearsTheInput) {
   Type("12");
   Touch("safe/restart_button");
   EXPECT_EQ(Display(), "----");
@@ -212,7 +212,7 @@ TEST_F(SafeTest, RestartShutsItAndClearsTheInput) {
   EXPECT_FALSE(IsOpen());
 }
 
-TEST_F(SafeTest, APaidSkipClearsWhatIsTypedAndTypesTheCode) {
+TEST_F(RobberySafeTest, APaidSkipClearsWhatIsTypedAndTypesTheCode) {
   Type("97");
   Touch("safe/skip_button");
   EXPECT_EQ(Display(), "----");
