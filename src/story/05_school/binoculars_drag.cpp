@@ -28,8 +28,7 @@ void BinocularsDrag::Dragged(Vec3 mouseWorldPos) {
 }
 
 void BinocularsDrag::TouchUp(bool) {
-  if (IsPlaced()) return;
-  node->SetLocalScale(originScale);
+  if (!IsPlaced()) SettleWhereLetGo();
 }
 
 void BinocularsDrag::OnFrame() {

@@ -10,9 +10,7 @@ REGISTER_COMPONENT(ClockController);
 
 void ClockController::OnFrame() {
   const DateTime now = Time::LocalTime();
-  // The zone moves whole seconds, so the fraction of a second is that of the universal time.
-  const double unix = Time::UnixTime();
-  const float s = float(now.second + (unix - std::floor(unix)));
+  const float s = float(now.second) + float(now.millisecond) / 1000;
   const float minutes = float(now.minute) + s / 60;
   secondsHand->SetLocalAngle(-DEGREES_PER_SECOND * s);
   minutesHand->SetLocalAngle(-DEGREES_PER_MINUTE * minutes);
