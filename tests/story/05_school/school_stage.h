@@ -1,5 +1,6 @@
 #pragma once
 
+#include "location/backpack/backpack.h"
 #include "support/item_stage.h"
 
 namespace test {
@@ -23,11 +24,28 @@ class SchoolStage : public ItemStage {
     Wait(0.6);
     SkipTalk();
   }
+  /// Closes an open belt first, which covers the switcher.
   void SwitchSides() {
+    for (const char* side : {"inside", "outside"}) {
+      if (Find<Backpack>(fmt::format("{}/backpack", side))->IsShown()) Touch(fmt::format("{}/backpack_button", side));
+    }
+    Wait(0.5);
     Go("switch_button");
     SkipTalk();
   }
-  static bool IsDalvosSide() { return Find("inside")->IsActiveInHierarchy(); }
+  /// Takes a thing into the backpack of the side that is shown.
+  void Collect(std::string_view name) {
+    Touch(name);
+    Wait(2);
+    Tap(Vec2(0, 0));
+    Wait(1.2);
+  }
+  /// Carries a thing from the backpack of that side, "inside" or "outside", to a point.
+  void Use(std::string_view side, std::string_view name, Vec2 point) {
+    if (!Find<Backpack>(fmt::format("{}/backpack", side))->IsShown()) Touch(fmt::format("{}/backpack_button", side));
+    Wait(0.5);
+    Carry(fmt::format("{}_carried", name), point);
+  }
 };
 
 }  // namespace test
