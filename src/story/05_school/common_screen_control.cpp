@@ -41,6 +41,10 @@ void CommonScreenControl::Describe(Type<CommonScreenControl>& type) {
   type.Handler("DalvoTryEnterVentilation_NO_WT", &Self::DalvoTryEnterVentilation_NO_WT);
   type.Bool("IsGlassBroken", [](const Self& self) { return self.IsGlassBroken; });
   type.Bool("IsAlarmOff", [](const Self& self) { return self.IsAlarmOff; });
+  // What the way into the vent waits for, for a walkthrough to ask.
+  type.Bool("IsVentilationOpened", [](const Self& self) { return self._isVentilationOpened; });
+  type.Bool("IsWTGiven", [](const Self& self) { return self._isWTGiven; });
+  type.Bool("IsCatOut", [](const Self& self) { return self._isCatOut; });
 }
 REGISTER_COMPONENT(CommonScreenControl);
 
@@ -119,14 +123,16 @@ void CommonScreenControl::SetGlassBrokenState() {
 void CommonScreenControl::DalvoTryEnterVentilation_NO_WT() {
   const auto& texts = rockDrag->location->LocText<TextData_School>();
   if (!IsDalvosSide()) return Say(texts.sheriffTriesEnterVentilation);
-  if (std::exchange(_isVentilationTalkDone, true)) return Say(texts.dalvoClickVentilation_NO_WT);
-  StartRoutine(TalkAboutVentilation());
+  if (_isVentilationTalkDone) return Say(texts.dalvoClickVentilation_NO_WT);
+  if (!ventilationTalk.IsRunning()) ventilationTalk = StartRoutine(TalkAboutVentilation());
 }
 
 Routine CommonScreenControl::TalkAboutVentilation() {
   const auto& texts = rockDrag->location->LocText<TextData_School>();
   co_await _narrativeProvider->MakeConversation(
       sheriffCloud, true, true, LocationTextExtensions::ConvertToNarrative(texts.dalvoClickVentilationFirstTime));
+  // Only a talk heard to its end counts: one cut short by leaving the front is had again at the next tap.
+  _isVentilationTalkDone = true;
   OnSheriffDalvoVentTalkFinished.Invoke();
 }
 

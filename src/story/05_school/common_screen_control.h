@@ -81,6 +81,7 @@ class CommonScreenControl : public Behaviour {
   bool isDalvoUsedCrowbarFirst = false;
   bool _isCatOut = false;
   bool _isVentilationTalkDone = false;
+  RoutineHandle ventilationTalk;
 
   Ref<NarrativeProvider> _narrativeProvider;
 };

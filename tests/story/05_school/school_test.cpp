@@ -84,6 +84,24 @@ TEST_F(SchoolTest, DalvosWayInOpensAtTheNextSwitchOnceTheGrilleCatAndRadioAreSee
   EXPECT_TRUE(CanTouch("vent_enter"));
 }
 
+// Only a talk heard to its end counts: one cut short by a switch of sides is had again, so that the radio still comes.
+TEST_F(SchoolTest, AVentTalkCutShortIsHadAgain) {
+  Play("School");
+  Touch("vent_catcher");
+  Wait(1);
+  ASSERT_TRUE(IsTalking());
+  loc->sublocsController->SwitchSubLoc(1);
+  Wait(1);
+  SkipTalk();
+  loc->sublocsController->SwitchSubLoc(0);
+  Wait(1);
+  SkipTalk();
+  Touch("vent_catcher");
+  EXPECT_TRUE(Said(Lines(), "your radio"));
+  SwitchSides();
+  EXPECT_TRUE(CanTouch("walkie"));
+}
+
 TEST_F(SchoolTest, TheRockWaitsForTheAlarmAndThenBreaksTheWindow) {
   Play("School");
   SwitchSides();

@@ -15,6 +15,7 @@ void UnlockerMiniGame::Describe(Type<UnlockerMiniGame>& type) {
   type.Field("OnRestartStarted", &Self::OnRestartStarted).Field("OnRestartFinished", &Self::OnRestartFinished);
   type.Handler("OnLockClicked", &Self::OnLockClicked);
   type.Bool("IsFinished", &Self::IsFinished).Bool("IsRestarting", &Self::IsRestarting);
+  type.Bool("IsActivePinInGap", &Self::IsActivePinInGap);
   type.Check([](const Self& self) { Require(!self.pins.empty(), "a lock needs a pin"); });
 }
 REGISTER_COMPONENT(UnlockerMiniGame);

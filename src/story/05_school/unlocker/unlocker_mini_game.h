@@ -17,6 +17,8 @@ class UnlockerMiniGame : public Behaviour {
   bool IsRestarting() const { return restarting.IsRunning(); }
   bool IsFinished() const { return _isFinished; }
   int ActivePinIndex() const { return _activePinIndex; }
+  /// Whether a tap now would set the moving pin.
+  bool IsActivePinInGap() const { return !IsRestarting() && !_isFinished && pins.at(_activePinIndex)->IsInWinGap(); }
 
   Event<> OnGameFinished;
   Event<> OnPinSetRight;
