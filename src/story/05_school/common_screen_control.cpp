@@ -1,6 +1,7 @@
 #include "story/05_school/common_screen_control.h"
 
 #include "location/location.h"
+#include "location/screens/ways_out.h"
 #include "story/05_school/text_data_school.h"
 
 namespace story::school {
@@ -146,6 +147,8 @@ void CommonScreenControl::OnStickDroppedInAreaWithWrongCondition() {
 }
 
 Routine CommonScreenControl::ThrowRock() {
+  // Walked away from halfway, the window would stay whole with the rock gone.
+  const WaysOutHold hold(*node);
   rockTr->SetActive(true);
   tween::Scale(rockTr, rockTargetTr->LocalScale(), rockThrowDuration).Ease(Ease::InCirc);
   tween::LocalRotateZ(rockTr, 2, 0.2f).Ease(Ease::Linear).Loops(Tween::kForever, LoopType::Yoyo);
@@ -174,6 +177,7 @@ Routine CommonScreenControl::ThrowRock() {
 }
 
 Routine CommonScreenControl::KnockKeysDown() {
+  const WaysOutHold hold(*node);
   SoundInfo hit = stickHitSound;
   hit.delay = 0.7f * stickAnimDur;
   SoundManager::PlaySound(hit);

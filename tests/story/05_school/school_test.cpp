@@ -114,7 +114,10 @@ TEST_F(SchoolTest, TheRockWaitsForTheAlarmAndThenBreaksTheWindow) {
   Front()->OnAlarmOff();
   Carry("rock", Where("transom_target"));
   EXPECT_FALSE(IsTalking());
-  Wait(3.5);
+  Touch("to_playground");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("front")) << "the throw is not walked away from";
+  Wait(3);
   EXPECT_TRUE(Front()->IsGlassBroken);
   EXPECT_TRUE(Shows("transom_broken") && !Shows("shard_0") && !Shows("rock_flying"));
   Open("window_opener");
