@@ -76,8 +76,7 @@ TEST_F(SchoolTest, DalvosWayInOpensAtTheNextSwitchOnceTheGrilleCatAndRadioAreSee
   Swipe(Where("cat_food_lid"), {0, 2});
   Wait(1.5);
   EXPECT_TRUE(Shows("yarn"));
-  Collect("walkie");
-  Use("outside", "walkie", Where("dalvo_target"));
+  Carry("walkie", Where("dalvo_target"));
   SkipTalk();
   EXPECT_FALSE(Find("vent_enter")->IsActive());
   SwitchSides();
