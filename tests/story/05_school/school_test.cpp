@@ -72,10 +72,13 @@ TEST_F(SchoolTest, DalvosWayInOpensAtTheNextSwitchOnceTheGrilleCatAndRadioAreSee
   SwitchSides();
   Touch("vent_catcher");
   EXPECT_TRUE(Said(Lines(), "1962")) << "and Dalvo's first talk is not used up";
+  EXPECT_EQ(HintStepOf("yarn"), 1);
   Carry("crowbar", Where("vent_target"));
+  EXPECT_EQ(HintStepOf("yarn"), 2);
   Swipe(Where("cat_food_lid"), {0, 2});
   Wait(1.5);
   EXPECT_TRUE(Shows("yarn"));
+  EXPECT_EQ(HintStepOf("yarn"), 3);
   Carry("walkie", Where("dalvo_target"));
   SkipTalk();
   EXPECT_FALSE(Find("vent_enter")->IsActive());
@@ -118,6 +121,7 @@ TEST_F(SchoolTest, TheRockWaitsForTheAlarmAndThenBreaksTheWindow) {
   EXPECT_TRUE(Shows("front")) << "the throw is not walked away from";
   Wait(3);
   EXPECT_TRUE(Front()->IsGlassBroken);
+  EXPECT_EQ(HintStepOf("hand_bell"), 2);
   EXPECT_TRUE(Shows("transom_broken") && !Shows("shard_0") && !Shows("rock_flying"));
   Open("window_opener");
   EXPECT_TRUE(Shows("keys_anim"));
