@@ -1,0 +1,187 @@
+#include <fmt/ranges.h>
+
+#include "school_stage.h"
+#include "story/05_school/common_screen_control.h"
+
+namespace test {
+namespace {
+
+using namespace story::school;
+
+class SchoolTest : public SchoolStage {
+ protected:
+  static Ref<CommonScreenControl> Front() { return Find<CommonScreenControl>("front"); }
+  /// Taps through whatever is said, in panels or clouds, and returns each line.
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (Wait(0.5); IsTalking() && lines.size() < 20; Wait(0.3)) {
+      Wait(0.5);
+      std::string words;
+      for (const auto& label : World::FindAll<Label>()) {
+        if (label->IsRunning() && label->node->IsActiveInHierarchy()) words += label->Text() + "|";
+      }
+      lines.push_back(words);
+      Tap(Vec2(0, 1));
+    }
+    return lines;
+  }
+  static bool Said(const std::vector<std::string>& lines, std::string_view part) {
+    return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  }
+};
+
+TEST_F(SchoolTest, TheyTalkAtTheStartUnlessDalvoIsAlreadyIn) {
+  Start("School");
+  EXPECT_TRUE(Said(Lines(), "Inside how"));
+  ReleaseLocation();
+  Start("School", {"eraser"});
+  Step(5);
+  EXPECT_FALSE(IsTalking());
+  EXPECT_TRUE(isStarted);
+}
+
+TEST_F(SchoolTest, EachSideSeesTheOtherAtTheFront) {
+  Play("School");
+  EXPECT_TRUE(Shows("sheriff_figure") && !Shows("dalvo_figure") && !Shows("window_opener"));
+  EXPECT_FALSE(Shows("for_sheriff"));
+  SwitchSides();
+  EXPECT_TRUE(Shows("dalvo_figure") && !Shows("sheriff_figure") && Shows("window_opener"));
+  EXPECT_TRUE(Shows("for_sheriff"));
+}
+
+TEST_F(SchoolTest, TheCrowbarIsTooHeavyForDalvoAndOpensTheVentForTheSheriff) {
+  Play("School");
+  Carry("crowbar", Where("vent_target"));
+  EXPECT_TRUE(Said(Lines(), "weighs more"));
+  Wait(0.5);
+  Carry("crowbar", Where("vent_target"));
+  EXPECT_TRUE(Said(Lines(), "Still too heavy"));
+  SwitchSides();
+  Carry("crowbar", Where("vent_target"));
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_TRUE(Shows("cat_in_vent") && !Shows("vent_cover"));
+}
+
+TEST_F(SchoolTest, DalvosWayInOpensAtTheNextSwitchOnceTheGrilleCatAndRadioAreSeenTo) {
+  Play("School");
+  Touch("vent_catcher");
+  EXPECT_TRUE(Said(Lines(), "your radio"));
+  Touch("vent_catcher");
+  EXPECT_TRUE(Said(Lines(), "Not yet"));
+
+  SwitchSides();
+  Touch("vent_catcher");
+  EXPECT_TRUE(Said(Lines(), "1962")) << "and Dalvo's first talk is not used up";
+  EXPECT_EQ(HintStepOf("yarn"), 1);
+  Carry("crowbar", Where("vent_target"));
+  EXPECT_EQ(HintStepOf("yarn"), 2);
+  Swipe(Where("cat_food_lid"), {0, 2});
+  Wait(1.5);
+  EXPECT_TRUE(Shows("yarn"));
+  EXPECT_EQ(HintStepOf("yarn"), 3);
+  Carry("walkie", Where("dalvo_target"));
+  SkipTalk();
+  EXPECT_FALSE(Find("vent_enter")->IsActive());
+  SwitchSides();
+  EXPECT_TRUE(CanTouch("vent_enter"));
+}
+
+// Only a talk heard to its end counts: one cut short by a switch of sides is had again, so that the radio still comes.
+TEST_F(SchoolTest, AVentTalkCutShortIsHadAgain) {
+  Play("School");
+  Touch("vent_catcher");
+  Wait(1);
+  ASSERT_TRUE(IsTalking());
+  loc->sublocsController->SwitchSubLoc(1);
+  Wait(1);
+  SkipTalk();
+  loc->sublocsController->SwitchSubLoc(0);
+  Wait(1);
+  SkipTalk();
+  Touch("vent_catcher");
+  EXPECT_TRUE(Said(Lines(), "your radio"));
+  SwitchSides();
+  EXPECT_TRUE(CanTouch("walkie"));
+}
+
+TEST_F(SchoolTest, TheRockWaitsForTheAlarmAndThenBreaksTheWindow) {
+  Play("School");
+  SwitchSides();
+  for (const char* words : {"Half the county", "Not till"}) {
+    Carry("rock", Where("transom_target"));
+    const auto said = Lines();
+    EXPECT_TRUE(Said(said, words)) << words << " / " << fmt::format("{}", fmt::join(said, " // "));
+    Wait(0.5);
+  }
+  Front()->OnAlarmOff();
+  Carry("rock", Where("transom_target"));
+  EXPECT_FALSE(IsTalking());
+  Touch("to_playground");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("front")) << "the throw is not walked away from";
+  Wait(3);
+  EXPECT_TRUE(Front()->IsGlassBroken);
+  EXPECT_EQ(HintStepOf("hand_bell"), 2);
+  EXPECT_TRUE(Shows("transom_broken") && !Shows("shard_0") && !Shows("rock_flying"));
+  Open("window_opener");
+  EXPECT_TRUE(Shows("keys_anim"));
+}
+
+TEST_F(SchoolTest, TheHallAndTheOfficeAreRemarkedOnOnlyTheFirstTime) {
+  Play("School", {"jar"});
+  Touch("vent_enter");
+  EXPECT_TRUE(Said(Lines(), "The alarm box blinks"));
+  Go("hallway/exit_button");
+  Go("vent_enter");
+  EXPECT_TRUE(Lines().empty());
+  Go("to_office");
+  EXPECT_TRUE(Said(Lines(), "Mr. Grady"));
+  Go("office/exit_button");
+  Go("to_office");
+  EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(SchoolTest, AfterARestartTheWindowStaysBrokenAndThePhotoIsWithinReach) {
+  Play("School", {"hand_bell", "jar"});
+  EXPECT_TRUE(Front()->IsGlassBroken && Front()->IsAlarmOff);
+  EXPECT_FALSE(Shows("rock"));
+  SwitchSides();
+  EXPECT_TRUE(CanTouch("window_opener"));
+  SwitchSides();
+  Go("vent_enter");
+  SkipTalk();
+  Go("to_office");
+  SkipTalk();
+  EXPECT_TRUE(CanTouch("photo"));
+}
+
+TEST_F(SchoolTest, ThePhotographWakesThePrincipalAndTheLocationEnds) {
+  std::vector<std::string> found = everything;
+  std::erase(found, "jar");
+  PlayInside(found);
+  Go("to_office");
+  SkipTalk();
+  Swipe(Where("drawer"), {0, -2});
+  Wait(0.6);
+  Touch("jar");
+  Wait(3);
+  ASSERT_TRUE(WaitUntil([&] { return loc->clueItem->IsClueActivated; }));
+  const auto opening = Lines();
+  EXPECT_TRUE(Said(opening, "Attention, please"));
+  EXPECT_TRUE(Said(opening, "face down"));
+  Collect("photo");
+  EXPECT_EQ(Find<Rig>("principal")->AnimationName(), "hypnosis_idle");
+  Use("inside", "photo", Where("principal_target"));
+  Step(2);
+  EXPECT_TRUE(Shows("photo_big"));
+  EXPECT_FALSE(CanTouch("pencil_cup")) << "the location is blocked while it plays";
+  Wait(4);
+  EXPECT_FALSE(Shows("photo_big"));
+  const auto lines = Lines();
+  EXPECT_TRUE(Said(lines, "Where am I"));
+  EXPECT_TRUE(Said(lines, "The lab should see it"));
+  EXPECT_TRUE(WaitUntil([&] { return isEnded; }));
+}
+
+}  // namespace
+}  // namespace test
