@@ -56,6 +56,8 @@ TEST_F(NewLifeTest, PlaysFromTheBackpackThroughTheTapeTheCoffeeAndTheFireToQuorr
   EXPECT_FALSE(Shows("backpack_on_floor"));
   EXPECT_TRUE(Find<SpriteRenderer>("backpack_button")->IsEnabled());
 
+  EXPECT_EQ(HintStepOf("pen"), 2);
+  EXPECT_EQ(HintStepOf("notes"), 2);
   Swipe(Where("box_flaps"), {0, 2.5});
   Wait(0.6);
   SkipTalk();
@@ -65,6 +67,7 @@ TEST_F(NewLifeTest, PlaysFromTheBackpackThroughTheTapeTheCoffeeAndTheFireToQuorr
   Carry("extinguisher", Where("extinguisher_target"));
   ASSERT_TRUE(WaitUntil([&] { return den->IsExtinguishAnimFinished(); }, 5));
   EXPECT_FALSE(Shows("fire"));
+  EXPECT_EQ(HintStepOf("laptop"), 2);
   Collect("laptop");
 
   Snap("garage_fire_out");
@@ -76,8 +79,10 @@ TEST_F(NewLifeTest, PlaysFromTheBackpackThroughTheTapeTheCoffeeAndTheFireToQuorr
   LoadTheProgram();
   EXPECT_TRUE(den->IsOkClickedFinished());
   EXPECT_FALSE(den->IsCompOpened());
+  EXPECT_EQ(HintStepOf("pen"), 3);
   TouchAndListen("drawer");
   Snap("drawer_open");
+  EXPECT_EQ(HintStepOf("notes"), 4);
   Collect("pen");
   Take("cassette", [&] { return den->IsCassetteMovedBackpack(); });
 
@@ -87,6 +92,7 @@ TEST_F(NewLifeTest, PlaysFromTheBackpackThroughTheTapeTheCoffeeAndTheFireToQuorr
   Snap("kitchen");
   Use("cassette_carried", "tape_deck_target");
   ASSERT_TRUE(WaitUntil([] { return Shows("notes"); }, 5));
+  EXPECT_EQ(HintStepOf("notes"), 6);
   Wait(1);
   Snap("notes");
   Collect("notes");
