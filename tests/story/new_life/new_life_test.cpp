@@ -160,6 +160,39 @@ TEST_F(NewLifeTest, TheTapeShowsItsNotesWithItsMusicAfterItClicksIn) {
   EXPECT_EQ(std::ranges::count(Sounds(), "new_life_tape"), 1);
 }
 
+TEST_F(NewLifeTest, CoffeeLeftBrewingIsServedOnTheWayBack) {
+  Play(kName);
+  Go("to_kitchen");
+  SkipTalk();
+  Touch("coffee_robot_button");
+  SkipTalk();
+  ASSERT_FALSE(Den()->IsCoffeeRobotAnimFinished());
+  Go("kitchen/exit_button");
+  SkipTalk();
+  Wait(3);
+  Go("to_kitchen");
+  SkipTalk();
+  ASSERT_TRUE(WaitUntil([this] { return Den()->IsCoffeeRobotAnimFinished(); }, 5));
+  EXPECT_TRUE(CanTouch("coffee_mug"));
+}
+
+TEST_F(NewLifeTest, TheSmokeRollsInFromItsStartToItsOwnPlace) {
+  Play(kName);
+  const auto smoke = Find<SpriteRenderer>("smoke_screen");
+  const Vec3 place = smoke->node->LocalPosition();
+  EXPECT_FALSE(smoke->node->IsActive());
+  const RoutineHandle rolling = Den()->StartRoutine(Den()->ShowSmoke());
+  Wait(0.5);
+  EXPECT_TRUE(smoke->node->IsActive());
+  EXPECT_LT(smoke->color.a, 0.5f);
+  EXPECT_GT(glm::distance(smoke->node->LocalPosition(), place), 0.1f);
+  Wait(0.6);
+  EXPECT_FALSE(rolling.IsRunning()) << "the routine ends before the smoke does";
+  Wait(3);
+  EXPECT_FLOAT_EQ(smoke->color.a, 1);
+  EXPECT_LT(glm::distance(smoke->node->LocalPosition(), place), 0.001f);
+}
+
 TEST_F(NewLifeTest, TheMonitorsLoopEndsAtTheFirstPassAfterTheClueIsActivated) {
   Play(kName);
   Clue()->OnOkCLicked();
