@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "location/backpack/item_for_backpack.h"
 #include "story/new_life/item_clue_new_life.h"
 #include "story/new_life/loc_new_life.h"
 #include "support/item_stage.h"
@@ -28,17 +29,23 @@ class NewLifeStage : public ItemStage {
     Touch(path);
     for (int turn = 0; turn < 20 && !landed(); ++turn) {
       Wait(0.5);
-      if (!IsTalking()) Tap(Vec2(0, 0));
+      if (World::Find("CollectBackpackItemFX")) Tap(Vec2(0, 0));
     }
     EXPECT_TRUE(landed()) << path << " never reached the backpack";
     SkipTalk();
   }
-  /// Opens the belt and drags a thing from it onto a target.
+  /// Opens the belt unless it is open, and drags a thing from it onto a target.
   void Use(std::string_view carried, std::string_view target) {
-    Touch("backpack_button");
+    if (!CanTouch(carried)) Touch("backpack_button");
     Wait(0.6);
     Carry(carried, Where(target));
     Wait(0.3);
+  }
+  /// The same for a thing of the scene's own.
+  void Take(std::string_view path) {
+    bool landed = false;
+    Find<ItemForBackpack>(path)->OnMoveToBackpackFinished.Add(this, [&landed] { landed = true; });
+    Take(path, [&landed] { return landed; });
   }
   void Collect(std::string_view hidden) {
     TouchAndListen(hidden);

@@ -64,10 +64,16 @@ TEST_F(NewLifeTest, PlaysFromTheBackpackThroughTheTapeTheCoffeeAndTheFireToQuorr
   Collect("book");
 
   EXPECT_FALSE(Find<ItemInter>("laptop")->IsInteractionEnabled());
-  Carry("extinguisher", Where("extinguisher_target"));
+  Go("to_kitchen");
+  SkipTalk();
+  Snap("kitchen_first");
+  Take("extinguisher");
+  EXPECT_EQ(HintStepOf("laptop"), 3);
+  Go("kitchen/exit_button");
+  Use("extinguisher_carried", "extinguisher_target");
   ASSERT_TRUE(WaitUntil([&] { return den->IsExtinguishAnimFinished(); }, 5));
   EXPECT_FALSE(Shows("fire"));
-  EXPECT_EQ(HintStepOf("laptop"), 2);
+  EXPECT_EQ(HintStepOf("laptop"), 4);
   Collect("laptop");
 
   Snap("garage_fire_out");
@@ -88,7 +94,6 @@ TEST_F(NewLifeTest, PlaysFromTheBackpackThroughTheTapeTheCoffeeAndTheFireToQuorr
 
   Go("desk/exit_button");
   Go("to_kitchen");
-  SkipTalk();
   Snap("kitchen");
   Use("cassette_carried", "tape_deck_target");
   ASSERT_TRUE(WaitUntil([] { return Shows("notes"); }, 5));
