@@ -62,6 +62,8 @@ TEST_F(NewLifeTest, PlaysFromTheBackpackThroughTheTapeTheCoffeeAndTheFireToQuorr
   Wait(0.6);
   SkipTalk();
   Collect("book");
+  Collect("magnifier");
+  Collect("torch");
 
   EXPECT_FALSE(Find<ItemInter>("laptop")->IsInteractionEnabled());
   Go("to_kitchen");
@@ -90,6 +92,10 @@ TEST_F(NewLifeTest, PlaysFromTheBackpackThroughTheTapeTheCoffeeAndTheFireToQuorr
   Snap("drawer_open");
   EXPECT_EQ(HintStepOf("notes"), 4);
   Collect("pen");
+  Swipe(Where("comics"), {0, 2.5});
+  Wait(0.6);
+  SkipTalk();
+  Collect("badge");
   Take("cassette", [&] { return den->IsCassetteMovedBackpack(); });
 
   Go("desk/exit_button");
@@ -109,6 +115,11 @@ TEST_F(NewLifeTest, PlaysFromTheBackpackThroughTheTapeTheCoffeeAndTheFireToQuorr
   EXPECT_EQ(Playing("coffee_robot"), LocNewLife_::Idle2Anim);
   Snap("coffee");
   Collect("coffee_mug");
+  Collect("cap");
+  Swipe(Where("cat_bowl"), {2.5, 0});
+  Wait(0.6);
+  SkipTalk();
+  Collect("key");
 
   ASSERT_TRUE(WaitUntil([] { return Clue()->IsClueActivated; }, 5));
   SkipTalk();
