@@ -88,4 +88,8 @@ struct Frame {
   uint64_t revision = 0;
 };
 
+/// How many pixels the frame's quads cover where their scissors let them, each quad counted on its own: the work of
+/// drawing it, besides the clearing.
+double FilledPixels(const Frame& frame);
+
 }  // namespace engine
