@@ -12,6 +12,7 @@
 #include "platform/desktop/thread_pool.h"
 #include "platform/gl/gl_graphics.h"
 #include "platform/gl/gl_window.h"
+#include "platform/gl/kept_window.h"
 #include "playtest/eyes.h"
 #include "playtest/walkthrough.h"
 
@@ -137,7 +138,7 @@ class WindowedDevice : public playtest::Device, AudioOutput {
   }
 
   platform::GlWindow window;
-  platform::GlGraphics graphics;
+  platform::KeptWindow graphics;
   platform::ThreadPool workers;
   std::set<std::string> places;
   Fill mix;

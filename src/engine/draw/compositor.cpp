@@ -59,21 +59,34 @@ double ClippedArea(std::vector<Vec2>& polygon, const Box& box, std::vector<Vec2>
 double FilledPixels(const Frame& frame) {
   std::vector<Vec2> polygon, scratch;
   double pixels = 0;
-  for (const Batch& batch : frame.batches) {
-    for (size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-      polygon.clear();
-      for (size_t corner = 0; corner < 4; ++corner) {
-        const Vertex& vertex = frame.vertices[4 * quad + corner];
-        polygon.emplace_back(vertex.x, vertex.y);
+  for (const Box& box : frame.damage) {
+    for (const Batch& batch : frame.batches) {
+      const Box cut{glm::max(batch.scissor.min, box.min), glm::min(batch.scissor.max, box.max)};
+      if (cut.IsEmpty() || !batch.bounds.Overlaps(cut)) continue;
+      for (size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        polygon.clear();
+        for (size_t corner = 0; corner < 4; ++corner) {
+          const Vertex& vertex = frame.vertices[4 * quad + corner];
+          polygon.emplace_back(vertex.x, vertex.y);
+        }
+        pixels += ClippedArea(polygon, cut, scratch);
       }
-      pixels += ClippedArea(polygon, batch.scissor, scratch);
     }
   }
   return pixels;
 }
 
+void Compositor::Hold() {
+  Compositor& self = Get();
+  self.isHeld = true;
+  self.isLost |= self.latestIsNew;
+}
+
 bool Compositor::ComposeFrame() {
-  std::swap(frame, former);
+  if (!std::exchange(isHeld, false)) {
+    std::swap(frame, former);
+    damage.Advance();
+  }
   const Ref<Camera> camera = Camera::Main() ? Camera::Main() : Camera::Interface();
   frame.window = Screen::WindowSize();
   frame.viewport = Screen::Viewport();
@@ -95,7 +108,10 @@ bool Compositor::ComposeFrame() {
   }
   for (const Texture* texture : frame.enlarged) texture->Sharpen();
   frame.revision = HighestRevision(frame.batches);
-  return !LookAlike(frame, former);
+  latestIsNew = std::exchange(isLost, false) || drawsInFull;
+  damage.Find(frame, former, latestIsNew);
+  if (!latestIsNew && LookAlike(frame, former)) frame.damage.clear();
+  return !frame.damage.empty();
 }
 
 void Compositor::MarkMasks(Batcher& batcher) {
