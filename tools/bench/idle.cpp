@@ -8,6 +8,7 @@
 
 #include "bench.h"
 #include "engine/draw/compositor.h"
+#include "game/save/data_local_saver.h"
 #include "metered_device.h"
 #include "platform/desktop/thread_pool.h"
 #include "platform/gl/gl_graphics.h"
@@ -96,11 +97,17 @@ class WindowedDevice : public playtest::Device, AudioOutput {
   platform::GlWindow& Window() { return window; }
   std::map<std::string, double> cores;
 
-  /// Starts the game again, and measures the title once it can be touched.
+  /// Starts the game again, as for a player who is past the tutorial, and measures the title once it can be touched.
   void MeasureTitle() {
     Launch();
-    playtest::Player(*this).Await([] { return playtest::TouchPoint(playtest::Look("MainMenu/continue")).has_value(); },
-                                  [] { return "The title does not come"; });
+    game::DataLocalSaver::SaveTutorialCompleted();
+    game::DataLocalSaver::SaveLocationCompleted(core::LocName::Tutorial, true);
+    Step();
+    Launch();
+    playtest::Player player(*this);
+    for (const playtest::Line& line : playtest::ReadWalkthrough(BOOT_FILE)) player.Learn(line);
+    player.Await([] { return playtest::TouchPoint(playtest::Look("MainMenu/continue")).has_value(); },
+                 [] { return "The title does not come"; });
     places.insert(std::string(kTitle));
     Linger(std::string(kTitle));
   }
