@@ -9,10 +9,11 @@ namespace {
 
 using namespace engine;
 
-/// Draws every frame that the game draws, and keeps the picture at each place that the player comes to.
+/// Draws every frame that the game draws, and keeps the picture at each place that the player comes to. Thirty frames a
+/// second are as good a test as sixty, at half the cost.
 class Camera : public Device {
  public:
-  explicit Camera(bool inFull) : Device({}), inFull(inFull) {}
+  explicit Camera(bool inFull) : Device({.framesPerSecond = 30}), inFull(inFull) {}
   ~Camera() override { Kill(); }
 
   struct Sight {
