@@ -37,7 +37,7 @@ void MeteredDevice::RunFrame(Engine& engine, double seconds) {
   if (mix) mix(samples);
   if (isRealTime) return std::this_thread::sleep_until(due);
   if (cost.isDrawn && ++framesDrawn % kRasterizeEvery == 0) {
-    offscreen.Draw(Compositor::Latest());
+    offscreen.DrawAll(Compositor::Latest());
     glFinish();
   }
   workers.Drain();

@@ -19,7 +19,8 @@ class Engine : public Module<Engine> {
 
   /// One frame of the game, `seconds` after the last.
   void Step(double seconds);
-  /// Draws the world as it stands. False when nothing was drawn: there is no graphics device, or it looks as it did.
+  /// Draws the world as it stands, where it looks different from the last picture. False when nothing was drawn: there
+  /// is no graphics device, it looks as it did, or only what moves by itself has moved since a moment ago.
   bool Draw();
 
   /// The application's life. A platform takes no steps while paused.
@@ -39,6 +40,7 @@ class Engine : public Module<Engine> {
   Platform platform;
   std::unique_ptr<Modules> modules;
   double unstepped = 0;  ///< Game time that the fixed steps have not covered yet.
+  double lastDrawnAt = -1;
   bool paused = false;
 };
 

@@ -28,10 +28,65 @@ uint64_t HighestRevision(const std::vector<Batch>& batches) {
   return highest;
 }
 
+/// The area of a convex polygon cut off at a box.
+double ClippedArea(std::vector<Vec2>& polygon, const Box& box, std::vector<Vec2>& scratch) {
+  const auto cut = [&](auto inside, auto crossing) {
+    scratch.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+      if (inside(a)) scratch.push_back(a);
+      if (inside(a) != inside(b)) scratch.push_back(crossing(a, b));
+    }
+    std::swap(polygon, scratch);
+  };
+  for (int axis = 0; axis < 2; ++axis) {
+    for (const float edge : {box.min[axis], box.max[axis]}) {
+      const bool below = edge == box.max[axis];
+      cut([&](Vec2 p) { return below ? p[axis] <= edge : p[axis] >= edge; },
+          [&](Vec2 a, Vec2 b) { return glm::mix(a, b, (edge - a[axis]) / (b[axis] - a[axis])); });
+    }
+  }
+  double twice = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x;
+  }
+  return std::abs(twice) / 2;
+}
+
 }  // namespace
 
+double FilledPixels(const Frame& frame) {
+  std::vector<Vec2> polygon, scratch;
+  double pixels = 0;
+  for (const Box& box : frame.damage) {
+    for (const Batch& batch : frame.batches) {
+      const Box cut{glm::max(batch.scissor.min, box.min), glm::min(batch.scissor.max, box.max)};
+      if (cut.IsEmpty() || !batch.bounds.Overlaps(cut)) continue;
+      for (size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        polygon.clear();
+        for (size_t corner = 0; corner < 4; ++corner) {
+          const Vertex& vertex = frame.vertices[4 * quad + corner];
+          polygon.emplace_back(vertex.x, vertex.y);
+        }
+        pixels += ClippedArea(polygon, cut, scratch);
+      }
+    }
+  }
+  return pixels;
+}
+
+void Compositor::Hold() {
+  Compositor& self = Get();
+  self.isHeld = true;
+  self.isLost |= self.latestIsNew;
+}
+
 bool Compositor::ComposeFrame() {
-  std::swap(frame, former);
+  if (!std::exchange(isHeld, false)) {
+    std::swap(frame, former);
+    damage.Advance();
+  }
   const Ref<Camera> camera = Camera::Main() ? Camera::Main() : Camera::Interface();
   frame.window = Screen::WindowSize();
   frame.viewport = Screen::Viewport();
@@ -53,7 +108,10 @@ bool Compositor::ComposeFrame() {
   }
   for (const Texture* texture : frame.enlarged) texture->Sharpen();
   frame.revision = HighestRevision(frame.batches);
-  return !LookAlike(frame, former);
+  latestIsNew = std::exchange(isLost, false) || drawsInFull;
+  damage.Find(frame, former, latestIsNew);
+  if (!latestIsNew && LookAlike(frame, former)) frame.damage.clear();
+  return !frame.damage.empty();
 }
 
 void Compositor::MarkMasks(Batcher& batcher) {

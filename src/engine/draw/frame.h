@@ -68,6 +68,8 @@ struct Batch {
   Box scissor;
   Stencil stencil;
   Effect effect;
+  /// Around its quads, within the scissor.
+  Box bounds;
 
   bool operator==(const Batch&) const = default;
 };
@@ -86,6 +88,13 @@ struct Frame {
   std::vector<const Texture*> enlarged;
   /// The highest `Texture::Revision` among the batches.
   uint64_t revision = 0;
+  /// Where it looks different from the frame that was drawn before, as a few boxes of whole pixels that do not overlap:
+  /// the whole window when that frame is not known. A device that has kept the last picture need only draw there.
+  std::vector<Box> damage;
 };
+
+/// How many pixels the frame's quads cover where their scissors and the damage let them, each quad counted on its own:
+/// the work of drawing it, besides the clearing.
+double FilledPixels(const Frame& frame);
 
 }  // namespace engine

@@ -60,7 +60,9 @@ void Particles::OnDisabled() {
 
 Routine Particles::Run() {
   while (true) {
-    co_await NextFrame();
+    co_await NextFrame(NextFrame::Quietly{});
+    // Steam or a glow that never stops moves by itself; a burst was set going.
+    if (!particles.empty() && !(emitting && duration == 0 && rate > 0)) Time::Stir();
     Advance(Time::Delta());
   }
 }

@@ -47,6 +47,11 @@ void Input::SetPointerDown(bool isDown, Vec2 windowPoint) {
 }
 
 void Input::Dispatch() {
+  // While the player is at the controls, and for a moment after, whatever answers them is drawn at the full rate.
+  constexpr double kStirredAfterInput = 0.5;
+  if (down || !changes.empty() || std::ranges::count(keys, true) > 0) lastInputAt = Time::RealNow();
+  if (Time::RealNow() - lastInputAt < kStirredAfterInput) Time::Stir();
+
   pressedNow = releasedNow = false;
   const Vec2 before = pointer;
   pointer = changes.empty() ? latest : changes.front().point;

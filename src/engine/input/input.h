@@ -71,6 +71,7 @@ class Input : public Module<Input> {
   Ref<Node> holder;
   PointerLayer* interface = nullptr;
   std::array<bool, 5> keys{};
+  double lastInputAt = -1e9;
   std::optional<Vec3> sensor;
 };
 

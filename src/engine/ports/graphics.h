@@ -33,7 +33,8 @@ class Graphics {
  public:
   virtual ~Graphics() = default;
   virtual std::shared_ptr<DeviceTexture> CreateTexture(const TextureShape& shape) = 0;
-  /// Draws the whole window. Showing it is the platform's business.
+  /// Draws the window inside `frame.damage`, where it looks different from the frame drawn before, and keeps the rest
+  /// of that picture. A device that cannot keep it draws the whole window. Showing it is the platform's business.
   virtual void Draw(const Frame& frame) = 0;
 };
 

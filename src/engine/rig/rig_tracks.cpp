@@ -94,7 +94,12 @@ void Rig::Wake() {
 
 Routine Rig::Run() {
   while (IsMoving()) {
-    co_await NextFrame();
+    co_await NextFrame(NextFrame::Quietly{});
+    // An endless loop moves by itself; what plays once was asked for.
+    const auto once = [](const auto& numbered) {
+      return !numbered.second.empty() && !numbered.second.front().playback->loop;
+    };
+    if (mixLeft > 0 || std::ranges::any_of(tracks, once)) Time::Stir();
     const float seconds = timeScale * (unscaled ? Time::RealDelta() : Time::Delta());
     mixLeft -= seconds;
     // Listeners may add tracks, which a map allows; none is ever erased.

@@ -24,6 +24,14 @@ class Time : public Module<Time> {
   static float RealDelta() { return Get().realDelta; }
   static int64_t Frame() { return Get().frame; }
 
+  /// What moves by itself, such as breathing, swaying or a glow, is drawn this often while nothing else moves.
+  static constexpr double kCalmFramesPerSecond = 20;
+  /// Says that something the player set going moves in this frame, or that the player is at the controls: then every
+  /// frame that looks different is drawn.
+  static void Stir() { Get().stirredFrame = Get().frame; }
+  /// Whether anything was stirred in this frame or the one before.
+  static bool IsStirred() { return Get().frame - Get().stirredFrame <= 1; }
+
   static float Scale() { return Get().scale; }
   static void SetScale(float scale) { Get().scale = scale; }
 
@@ -42,6 +50,7 @@ class Time : public Module<Time> {
   float realDelta = 0;
   float scale = 1;
   int64_t frame = 0;
+  int64_t stirredFrame = -2;
 };
 
 }  // namespace engine

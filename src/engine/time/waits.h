@@ -26,9 +26,15 @@ class Wait {
   ~Wait() = default;
 };
 
+/// What waits a frame at a time is taken to move at the full rate, and stirs the frame: see `Time::Stir`.
 class NextFrame : public Wait {
  public:
+  NextFrame() { Time::Stir(); }
   bool IsOver() const override { return Time::Frame() > start; }
+
+  /// For what moves by itself, or stirs for itself.
+  struct Quietly {};
+  explicit NextFrame(Quietly) {}
 
  private:
   int64_t start = Time::Frame();
@@ -37,7 +43,7 @@ class NextFrame : public Wait {
 /// Scaled time; at least one frame.
 class Seconds : public NextFrame {
  public:
-  explicit Seconds(double seconds) : end(Time::Now() + seconds - 1e-5) {}
+  explicit Seconds(double seconds) : NextFrame(Quietly{}), end(Time::Now() + seconds - 1e-5) {}
   bool IsOver() const override { return NextFrame::IsOver() && Time::Now() >= end; }
 
  private:
@@ -47,7 +53,7 @@ class Seconds : public NextFrame {
 /// Unscaled time; at least one frame.
 class RealSeconds : public NextFrame {
  public:
-  explicit RealSeconds(double seconds) : end(Time::RealNow() + seconds - 1e-5) {}
+  explicit RealSeconds(double seconds) : NextFrame(Quietly{}), end(Time::RealNow() + seconds - 1e-5) {}
   bool IsOver() const override { return NextFrame::IsOver() && Time::RealNow() >= end; }
 
  private:

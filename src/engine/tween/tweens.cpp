@@ -95,6 +95,8 @@ void Tweens::Update() {
   for (size_t i = 0; i < running.size(); ++i) {
     TweenState& state = *running[i];
     if (state.nested || state.paused || state.completed || state.bornInFrame == Time::Frame()) continue;
+    // One that goes on for ever moves by itself.
+    if (state.loops != Tween::kForever) Time::Stir();
     try {
       state.GoTo(state.time + (state.unscaled ? Time::RealDelta() : Time::Delta()));
     } catch (const std::exception& error) {

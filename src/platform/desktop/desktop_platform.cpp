@@ -93,7 +93,7 @@ void DesktopPlatform::TakeEvents(Engine& engine) {
 void DesktopPlatform::Show(Engine& engine) {
   if (!engine.Draw()) {
     // Waiting for the first picture, the driver can get ready for it.
-    if (!hasShownPicture) graphics.WarmUp();
+    if (!hasShownPicture) graphics.graphics.WarmUp();
     return;
   }
   window.Present();

@@ -11,6 +11,7 @@
 #include "platform/desktop/thread_pool.h"
 #include "platform/gl/gl_graphics.h"
 #include "platform/gl/gl_window.h"
+#include "platform/gl/kept_window.h"
 
 namespace platform {
 
@@ -39,7 +40,7 @@ class DesktopPlatform {
   FolderStorage storage;
   LogFile log;
   GlWindow window;
-  GlGraphics graphics;
+  KeptWindow graphics;
   SdlAudio audio;
   CurlHttp http;
   DesktopSystem system;

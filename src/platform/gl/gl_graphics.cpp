@@ -152,15 +152,25 @@ void GlGraphics::EmptyBin(int64_t mostPixels) {
 
 void GlGraphics::DeleteDropped() { EmptyBin(std::numeric_limits<int64_t>::max()); }
 
-void GlGraphics::Draw(const Frame& frame) {
+void GlGraphics::Draw(const Frame& frame) { DrawWithin(frame, frame.damage); }
+
+void GlGraphics::DrawAll(const Frame& frame) {
+  const Box window{Vec2(0), frame.window};
+  DrawWithin(frame, {&window, 1});
+}
+
+void GlGraphics::DrawWithin(const Frame& frame, std::span<const Box> boxes) {
   EmptyBin(kPixelsDeletedAtOnce);
   glViewport(0, 0, static_cast<GLsizei>(frame.window.x), static_cast<GLsizei>(frame.window.y));
-  Clear(frame);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Box& box : boxes) Clear(frame, box);
   SendVertices(frame);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   for (const Batch& batch : frame.batches) {
+    const auto touches = [&](const Box& box) { return batch.bounds.Overlaps(box); };
+    if (std::ranges::none_of(boxes, touches)) continue;
     BindTextures(batch);
     const Program& program = ProgramFor(batch);
     glUseProgram(program.id);
@@ -170,27 +180,29 @@ void GlGraphics::Draw(const Frame& frame) {
       glUniform4f(program.uvBox, effect.uv.min.x, effect.uv.min.y, effect.uv.max.x, effect.uv.max.y);
       glUniform4fv(program.values, Effect::kMostValues, &effect.values[0].x);
     }
-    Switch(GL_SCISSOR_TEST, batch.scissor.Size() != frame.window);
-    SetScissor(batch.scissor);
     SetStencil(batch.stencil);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quadCount), GL_UNSIGNED_INT,
-                   AtOffset(6 * batch.firstQuad * sizeof(GLuint)));
+    for (const Box& box : boxes) {
+      const Box cut{glm::max(box.min, batch.scissor.min), glm::min(box.max, batch.scissor.max)};
+      if (cut.IsEmpty() || !touches(box)) continue;
+      SetScissor(cut);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quadCount), GL_UNSIGNED_INT,
+                     AtOffset(6 * batch.firstQuad * sizeof(GLuint)));
+    }
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
 }
 
-void GlGraphics::Clear(const Frame& frame) {
+void GlGraphics::Clear(const Frame& frame, const Box& box) {
+  SetScissor(box);
   if (!frame.batches.empty() && frame.batches[0].stencil.use == Stencil::Use::Mark) {
     glStencilMask(0xff);
     glClear(GL_STENCIL_BUFFER_BIT);
   }
   const Box window{{0, 0}, frame.window};
-  if (frame.viewport != window) {
-    Fill(window, kBorder);
-    glEnable(GL_SCISSOR_TEST);
-  }
-  Fill(frame.viewport, frame.background);
+  const Box inView{glm::max(box.min, frame.viewport.min), glm::min(box.max, frame.viewport.max)};
+  if (frame.viewport != window && inView != box) Fill(box, kBorder);
+  Fill(inView, frame.background);
 }
 
 void GlGraphics::SendVertices(const Frame& frame) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/draw/frame.h"
@@ -22,7 +23,10 @@ class GlGraphics : public engine::Graphics {
   GlGraphics();
 
   std::shared_ptr<engine::DeviceTexture> CreateTexture(const engine::TextureShape& shape) override;
+  /// Draws the frame's damage, and leaves the rest of the framebuffer as it was.
   void Draw(const engine::Frame& frame) override;
+  /// Draws the whole window, for a framebuffer that holds nothing yet.
+  void DrawAll(const engine::Frame& frame);
   /// Builds the program of a plain picture and draws nothing with it, once. A software driver spends about 15 ms on
   /// its first program, which is better spent while the first scene's pictures are still being decoded.
   void WarmUp();
@@ -39,7 +43,8 @@ class GlGraphics : public engine::Graphics {
 
   const Program& ProgramFor(const engine::Batch& batch);
   const Program& ProgramFor(const ProgramKey& key);
-  void Clear(const engine::Frame& frame);
+  void DrawWithin(const engine::Frame& frame, std::span<const engine::Box> boxes);
+  void Clear(const engine::Frame& frame, const engine::Box& box);
   void SendVertices(const engine::Frame& frame);
   void BindTextures(const engine::Batch& batch);
   /// A released location would stall a frame, so its textures go over several: this many pixels' worth at a time.

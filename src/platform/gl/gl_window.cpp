@@ -57,6 +57,14 @@ GlWindow GlWindow::OnDesktop(const std::string& title) {
 
 GlWindow GlWindow::Offscreen() { return {std::make_unique<Video>("offscreen"), "", 16, 16, SDL_WINDOW_HIDDEN}; }
 
+GlWindow GlWindow::Fixed(const std::string& title, int width, int height) {
+  auto video = std::make_unique<Video>(nullptr);
+  engine::Require(!FellBackOnNoDisplay(), kNoDisplay);
+  GlWindow window(std::move(video), title, width, height, 0);
+  SDL_GL_SetSwapInterval(1);
+  return window;
+}
+
 GlWindow::GlWindow(std::unique_ptr<Video> running, const std::string& title, int width, int height, Uint32 flags)
     : video(std::move(running)) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -16,6 +16,8 @@ class GlWindow {
   static GlWindow OnDesktop(const std::string& title);
   /// Seen by nobody, and needing no display.
   static GlWindow Offscreen();
+  /// Of that size in pixels and not resizable, for measuring.
+  static GlWindow Fixed(const std::string& title, int width, int height);
 
   static constexpr int kPreferredHeight = 1080;
 

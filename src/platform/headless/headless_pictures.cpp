@@ -7,7 +7,7 @@ namespace platform {
 engine::Pixels HeadlessPlatform::Photograph() {
   if (!offscreen) offscreen = std::make_shared<Offscreen>();
   engine::Compositor::Compose();
-  offscreen->Draw(engine::Compositor::Latest());
+  offscreen->DrawAll(engine::Compositor::Latest());
   return offscreen->ReadBack();
 }
 

@@ -12,28 +12,17 @@ namespace platform {
 using engine::Pixels;
 
 void Offscreen::Draw(const engine::Frame& frame) {
-  if (glm::ivec2(frame.window) != size) Resize(glm::ivec2(frame.window));
+  if (picture.Bind(glm::ivec2(frame.window))) return graphics.DrawAll(frame);
   graphics.Draw(frame);
 }
 
-void Offscreen::Resize(glm::ivec2 newSize) {
-  size = newSize;
-  if (!framebuffer) {
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &colorBuffer);
-    glGenRenderbuffers(1, &stencilBuffer);
-  }
-  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  };
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  attach(colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(stencilBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+void Offscreen::DrawAll(const engine::Frame& frame) {
+  picture.Bind(glm::ivec2(frame.window));
+  graphics.DrawAll(frame);
 }
 
 Pixels Offscreen::ReadBack() const {
+  const glm::ivec2 size = picture.Size();
   Pixels pixels(size.x, size.y);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Row(0));
   for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(pixels.Row(y), pixels.Row(y + 1), pixels.Row(size.y - 1 - y));

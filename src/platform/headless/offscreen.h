@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/draw/pixels.h"
+#include "platform/gl/framebuffer.h"
 #include "platform/gl/gl_graphics.h"
 #include "platform/gl/gl_window.h"
 
@@ -14,21 +15,18 @@ class Offscreen : public engine::Graphics {
   std::shared_ptr<engine::DeviceTexture> CreateTexture(const engine::TextureShape& shape) override {
     return graphics.CreateTexture(shape);
   }
+  /// What was drawn before stays where the frame has no damage.
   void Draw(const engine::Frame& frame) override;
+  void DrawAll(const engine::Frame& frame);
 
   /// What was drawn last.
   engine::Pixels ReadBack() const;
   void DeleteDropped() { graphics.DeleteDropped(); }
 
  private:
-  void Resize(glm::ivec2 newSize);
-
   GlWindow window = GlWindow::Offscreen();
   GlGraphics graphics;
-  GLuint framebuffer = 0;
-  GLuint colorBuffer = 0;
-  GLuint stencilBuffer = 0;
-  glm::ivec2 size{0};
+  Framebuffer picture;
 };
 
 /// Makes the folder if need be; throws when the file cannot be written.

@@ -3,6 +3,8 @@
 #include "engine/draw/compositor.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/input/input.h"
+#include "engine/tween/tween.h"
 #include "support/stage.h"
 
 namespace test {
@@ -42,6 +44,46 @@ TEST_F(Frames, OnlyAChangeThatShowsMakesANewOne) {
     Step();
     EXPECT_FALSE(Compositor::Compose());
   }
+}
+
+TEST_F(Frames, TheDamageCoversWhatChangedAndLeavesTheRest) {
+  const DynamicTexture page(1, 1);
+  const auto still = AddSprite(page, 200), moving = AddSprite(page, 100), under = AddSprite(page, 100);
+  still->node->SetPosition(Vec2(-3, 8));
+  moving->node->SetPosition(Vec2(3, -8));
+  under->node->SetPosition(Vec2(-3.5f, 8));
+  under->sortingOrder = -1;
+  const Box window{Vec2(0), Screen::WindowSize()};
+  const auto onScreen = [](Vec2 point) { return ViewToScreen(Camera::ViewOf({}), point); };
+  const auto damage = [] { return Compositor::Latest().damage; };
+
+  ASSERT_TRUE(Compositor::Compose());
+  EXPECT_EQ(damage(), std::vector{window}) << "Nothing is known of the window yet";
+
+  moving->node->SetPosition(Vec2(3.5f, -8));
+  ASSERT_TRUE(Compositor::Compose());
+  ASSERT_EQ(damage().size(), 1u);
+  EXPECT_TRUE(damage()[0].Contains(onScreen({2.5f, -8})) && damage()[0].Contains(onScreen({4, -8})));
+  EXPECT_FALSE(damage()[0].Contains(onScreen({2.4f, -8})) || damage()[0].Contains(onScreen({4.1f, -8})));
+  EXPECT_FALSE(damage()[0].Overlaps(still->Bounds())) << "It is far from the one that stands still";
+
+  // What was behind comes to the front: only it changes, though everything behind it is drawn again.
+  under->sortingOrder = 1;
+  ASSERT_TRUE(Compositor::Compose());
+  ASSERT_EQ(damage().size(), 1u);
+  EXPECT_TRUE(damage()[0].Contains(onScreen({-3.5f, 8})));
+  EXPECT_FALSE(damage()[0].Contains(onScreen({-2.5f, 8})));
+
+  // Two far apart keep boxes of their own, and a change of the window is a new picture.
+  still->node->SetPosition(Vec2(-3, 7));
+  moving->node->SetPosition(Vec2(3, -8));
+  ASSERT_TRUE(Compositor::Compose());
+  EXPECT_EQ(damage().size(), 2u);
+  Screen::Resize({600, 1080});
+  ASSERT_TRUE(Compositor::Compose());
+  EXPECT_EQ(damage(), (std::vector{Box{Vec2(0), Vec2(600, 1080)}}));
+  EXPECT_FALSE(Compositor::Compose());
+  EXPECT_TRUE(damage().empty());
 }
 
 TEST_F(Frames, SmallThingsShareADrawCallAndLargeOnesHaveTheirOwn) {
@@ -117,6 +159,40 @@ TEST_F(FramesOnADevice, ALargePageLoadsAtHalfSizeUntilItIsEnlargedAndIsReleasedW
   Step(2);
   EXPECT_TRUE(graphics.made.at(1).expired());
   Restart();
+}
+
+TEST_F(FramesOnADevice, WhatMovesByItselfIsDrawnLessOftenThanWhatWasSetGoingOrTheFinger) {
+  CountingGraphics graphics;
+  DrawOn(graphics);
+  Load("hook: {picture: crane#hook, Sway: 5}");
+  const DynamicTexture page(1, 1);
+  const Ref<Node> card = AddSprite(page, 100)->node;
+  const auto drawsIn = [&](double seconds) {
+    int draws = 0;
+    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+      Step();
+      draws += engine->Draw();
+    }
+    return draws;
+  };
+
+  Wait(1);
+  EXPECT_EQ(drawsIn(1), 20);
+  tween::MoveX(card, 4, 1);
+  EXPECT_EQ(drawsIn(0.5), 30);
+  Wait(1);
+  EXPECT_EQ(drawsIn(1), 20) << "The tween is over";
+
+  // The press is answered in the frame that takes it, right after a calm one, and while the finger is down every frame
+  // is drawn.
+  while (drawsIn(1.0 / 60) == 0) continue;
+  Input::Get().SetPointerDown(true, {100, 100});
+  Step();
+  EXPECT_TRUE(engine->Draw());
+  EXPECT_EQ(drawsIn(1), 60);
+  Input::Get().SetPointerDown(false, {100, 100});
+  EXPECT_EQ(drawsIn(0.5), 30);
+  EXPECT_NEAR(drawsIn(1), 20, 1);
 }
 
 // Pages are decoded ahead of the load, on the workers: a page that fails there must still fail the load.
