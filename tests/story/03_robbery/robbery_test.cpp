@@ -1,4 +1,5 @@
 #include "robbery_stage.h"
+#include "story/03_robbery/counter_controller.h"
 #include "story/03_robbery/item_clue_robbery.h"
 #include "story/03_robbery/manhole_controller.h"
 #include "story/03_robbery/napkin_controller.h"
@@ -67,6 +68,39 @@ TEST_F(RobberyTest, TheRestoreStopsWilkinsAtOnceEvenMidWipe) {
   Wait(10);
   EXPECT_EQ(Playing("wilkins"), "idle");
   EXPECT_EQ(Count(Sounds(), "wipe"), 0);
+}
+
+TEST_F(RobberyTest, WilkinsMovesHisMouthAndTellsTheWholeStoryOnlyOnce) {
+  PlayShop();
+  // Taps the lines away, and counts those that were his while his face moved with them.
+  const auto listen = [this] {
+    int his = 0;
+    bool wasShown = false;
+    for (int turn = 0; turn < 40 && IsTalking(); ++turn) {
+      if (Shows("wilkins_cloud")) {
+        his += wasShown ? 0 : 1;
+        wasShown = true;
+        EXPECT_EQ(Wilkins()->AnimationName(1), "talk_face");
+      } else {
+        wasShown = false;
+        EXPECT_NE(Wilkins()->AnimationName(1), "talk_face") << "only while his own cloud is open";
+      }
+      Tap(Vec2(0, 1));
+      Wait(0.4);
+    }
+    return his;
+  };
+  Touch("counter");
+  Step(3);
+  EXPECT_EQ(listen(), 3);
+  EXPECT_TRUE(Find<CounterController>("counter")->HasToldItAll());
+  for (int ask = 0; ask < 4; ++ask) {
+    Touch("counter");
+    Step(3);
+    EXPECT_EQ(listen(), 1) << "one line, and no more of the Sheriff";
+  }
+  Wait(0.5);
+  EXPECT_NE(Wilkins()->AnimationName(1), "talk_face");
 }
 
 TEST_F(RobberyTest, TheSirenRunsOnceAndTheRedLampIsTakenOnlyWhenRed) {
