@@ -173,17 +173,24 @@ class RobberySafeTest : public RobberyStage {
 };
 
 TEST_F(RobberySafeTest, ItTakesFourDigitsAndLosesOneAtATime) {
+  int wrong = 0;
+  Safe()->OnWrongCode.Add(this, [&] { ++wrong; });
   EXPECT_EQ(Display(), "----");
   Type("12345");
   EXPECT_EQ(Display(), "1234");
   Type("E");
   EXPECT_EQ(Display(), "1234");
   EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(wrong, 1) << "a wrong code gets an answer";
+  const Names heard = Sounds();
+  EXPECT_EQ(std::ranges::count(heard, "wrong"), 1);
+  EXPECT_EQ(std::ranges::count(heard, "keypad"), 5) << "the fifth digit is not taken";
+  SkipTalk();
   Type("CC");
   EXPECT_EQ(Display(), "12--");
   Type("CCC");
   EXPECT_EQ(Display(), "----");
-  EXPECT_EQ(std::ranges::count(Sounds(), "keypad"), 10) << "the fifth digit is not taken";
+  EXPECT_EQ(std::ranges::count(Sounds(), "keypad"), 5);
 }
 
 TEST_F(RobberySafeTest, TheTillsTakingsOpenItAndEndTheGame) {
@@ -197,6 +204,7 @@ TEST_F(RobberySafeTest, TheTillsTakingsOpenItAndEndTheGame) {
   EXPECT_TRUE(Find<SpriteRenderer>("wall_safe_open")->IsEnabled());
   Type("E");
   EXPECT_EQ(opened, 1);
+  EXPECT_EQ(std::ranges::count(Sounds(), "wrong"), 0) << "an open safe is not wrong";
   Wait(0.5);
   EXPECT_FALSE(Shows("safe/restart_button"));
   EXPECT_FALSE(Shows("safe/skip_button"));
