@@ -105,6 +105,9 @@ TEST_F(RobberyTest, WilkinsMovesHisMouthAndTellsTheWholeStoryOnlyOnce) {
 
 TEST_F(RobberyTest, TheSirenRunsOnceAndTheRedLampIsTakenOnlyWhenRed) {
   Play("Robbery");
+  Touch("red_lamp_early");
+  EXPECT_TRUE(IsTalking()) << "a tap on the unlit lamp says what it wants";
+  SkipTalk();
   WindDown();
   Sounds();
   Touch("siren_switch");
@@ -126,6 +129,7 @@ TEST_F(RobberyTest, TheSirenRunsOnceAndTheRedLampIsTakenOnlyWhenRed) {
   EXPECT_TRUE(Find<Findable>("red_siren")->IsFound());
   EXPECT_FALSE(Car()->IsSirenRunning());
   EXPECT_FALSE(Shows("blue_siren"));
+  EXPECT_FALSE(Shows("red_lamp_early"));
 
   Go("to_shop");
   SkipTalk();
@@ -280,6 +284,27 @@ TEST_F(RobberyTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   EXPECT_TRUE(Find<NapkinController>("wilkins")->IsNapkinCollected());
   EXPECT_TRUE(Car()->IsWindowDown());
   EXPECT_FALSE(Find<Collider>("crank_0")->IsEnabled());
+}
+
+TEST_F(RobberyTest, AfterARestartTheHintOfferedIsTheOneNeededNow) {
+  struct Case {
+    std::vector<std::string> found;
+    const char* object;
+    int step;
+  };
+  const std::vector<Case> cases{
+      {{"fingerprint_card"}, "red_siren", 2},  // the window stays down, so the switch is next
+      {{"red_siren"}, "fingerprint_card", 1},  // the window comes up again, and the crank is next
+      {{"turtle"}, "clover_pin", 1},
+      {{"clover_pin"}, "turtle", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    Start("Robbery", c.found);
+    EXPECT_EQ(HintStepOf(c.object), c.step);
+    ReleaseLocation();
+    Restart();
+  }
 }
 
 TEST_F(RobberyTest, MissPetersonWalksInAndHerWordsEndTheLocation) {
