@@ -233,5 +233,19 @@ TEST_F(RobberySafeTest, APaidSkipClearsWhatIsTypedAndTypesTheCode) {
   EXPECT_TRUE(Find<Findable>("cash_box")->IsFound());
 }
 
+TEST_F(RobberySafeTest, ASkipAfterAWrongCodeOpensItWithoutAnotherRebuke) {
+  Type("1234E");
+  Wait(0.3);
+  ASSERT_TRUE(IsTalking());
+  EXPECT_FALSE(CanTouch("safe/skip_button")) << "the line is heard out first";
+  SkipTalk();
+  Touch("safe/skip_button");
+  ASSERT_TRUE(WaitUntil(IsOpen, 6));
+  EXPECT_EQ(Display(), "8065");
+  EXPECT_EQ(std::ranges::count(Sounds(), "wrong"), 1) << "the replay's own code is not wrong";
+  Touch("cash_box");
+  EXPECT_TRUE(Find<Findable>("cash_box")->IsFound());
+}
+
 }  // namespace
 }  // namespace test
