@@ -272,7 +272,7 @@ TEST_F(RobberyTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   Start("Robbery", everything);
   for (const auto& name : everything) EXPECT_FALSE(Find(name)->IsActive()) << name;
   for (const char* gone : {"fingerprint_kit", "lock_pick", "pole", "brush", "tape", "cardstock", "turtle_rig",
-                           "dirt_closed", "door_shut", "blue_siren"}) {
+                           "dirt_closed", "door_shut", "blue_siren", "red_lamp_early", "safe_led"}) {
     EXPECT_FALSE(Find(gone)->IsActive()) << gone;
   }
   EXPECT_TRUE(Find("dirt_dug")->IsActive());
