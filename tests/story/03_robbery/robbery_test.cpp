@@ -15,8 +15,10 @@ class RobberyTest : public RobberyStage {
  protected:
   static Ref<PoliceCar> Car() { return Find<PoliceCar>("car_body"); }
   static Ref<Rig> Wilkins() { return Find<Rig>("wilkins"); }
+  /// And hears what the open window shows.
   void WindDown() {
     for (const char* crank : {"crank_0", "crank_1", "crank_2"}) Touch(crank);
+    SkipTalk();
   }
   static int Count(const Names& sounds, std::string_view name) {
     return static_cast<int>(std::ranges::count(sounds, name));
