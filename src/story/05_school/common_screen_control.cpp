@@ -23,7 +23,7 @@ void CommonScreenControl::Describe(Type<CommonScreenControl>& type) {
   type.Required("glassShards", &Self::glassShards).Required("windowOpenerClicker", &Self::windowOpenerClicker);
   type.Required("windowZoomed", &Self::windowZoomed).Required("enterBtnDalvo", &Self::enterBtnDalvo);
   type.Required("crowbarDrag", &Self::crowbarDrag).Required("rockDrag", &Self::rockDrag);
-  type.Required("sheriffCloud", &Self::sheriffCloud);
+  type.Required("sheriffCloud", &Self::sheriffCloud).Field("switcherCue", &Self::switcherCue);
   type.Required("stickForKeys", &Self::stickForKeys).Required("stickAnim", &Self::stickAnim);
   type.Required("stickHitPos", &Self::stickHitPos).Required("keysAnim", &Self::keysAnim);
   type.Required("keysDropPos", &Self::keysDropPos).Field("stickAnimDur", &Self::stickAnimDur);
@@ -40,6 +40,7 @@ void CommonScreenControl::Describe(Type<CommonScreenControl>& type) {
   type.Handler("OnRockPlacedOnWindow", &Self::OnRockPlacedOnWindow).Handler("OnStickDropped", &Self::OnStickDropped);
   type.Handler("OnStickDroppedInAreaWithWrongCondition", &Self::OnStickDroppedInAreaWithWrongCondition);
   type.Handler("DalvoTryEnterVentilation_NO_WT", &Self::DalvoTryEnterVentilation_NO_WT);
+  type.Handler("CueSwitcher", &Self::CueSwitcher).Handler("CueWayIn", &Self::CueWayIn);
   type.Bool("IsGlassBroken", [](const Self& self) { return self.IsGlassBroken; });
   type.Bool("IsAlarmOff", [](const Self& self) { return self.IsAlarmOff; });
   // What the way into the vent waits for, for a walkthrough to ask.
@@ -72,6 +73,7 @@ void CommonScreenControl::OnSubLocSwitched() {
   if (dalvoAnim) dalvoAnim->node->SetActive(!isDalvo && isDalvoAtTheWindow);
   if (sheriffAnim) sheriffAnim->node->SetActive(isDalvo);
   windowOpenerClicker->node->SetActive(!isDalvo);
+  if (switcherCue) switcherCue->SetActive(false);
   Log::Info("_isCatOut: {}, _isWTGiven: {}, _isVentilationOpened: {}, isDalvo: {}", _isCatOut, _isWTGiven,
             _isVentilationOpened, isDalvo);
 
@@ -119,6 +121,14 @@ void CommonScreenControl::SetGlassBrokenState() {
   rockTr->SetActive(false);
   for (const auto& shard : glassShards) shard->SetActive(false);
   IsGlassBroken = true;
+}
+
+void CommonScreenControl::CueSwitcher() {
+  if (switcherCue) switcherCue->SetActive(true);
+}
+
+void CommonScreenControl::CueWayIn() {
+  if (!IsDalvosSide() && _isVentilationOpened && _isWTGiven && _isCatOut) CueSwitcher();
 }
 
 void CommonScreenControl::DalvoTryEnterVentilation_NO_WT() {

@@ -65,7 +65,7 @@ TEST_F(SchoolTest, TheCrowbarIsTooHeavyForDalvoAndOpensTheVentForTheSheriff) {
 TEST_F(SchoolTest, DalvosWayInOpensAtTheNextSwitchOnceTheGrilleCatAndRadioAreSeenTo) {
   Play("School");
   Touch("vent_catcher");
-  EXPECT_TRUE(Said(Lines(), "your radio"));
+  EXPECT_TRUE(Said(Lines(), "call you from in there"));
   Touch("vent_catcher");
   EXPECT_TRUE(Said(Lines(), "Not yet"));
 
@@ -79,11 +79,44 @@ TEST_F(SchoolTest, DalvosWayInOpensAtTheNextSwitchOnceTheGrilleCatAndRadioAreSee
   Wait(1.5);
   EXPECT_TRUE(Shows("yarn"));
   EXPECT_EQ(HintStepOf("yarn"), 3);
+  EXPECT_FALSE(Shows("switch_cue"));
   Carry("walkie", Where("dalvo_target"));
   SkipTalk();
   EXPECT_FALSE(Find("vent_enter")->IsActive());
+  EXPECT_TRUE(Shows("switch_cue")) << "the switcher rings: Dalvo has the next move";
   SwitchSides();
+  EXPECT_FALSE(Shows("switch_cue"));
   EXPECT_TRUE(CanTouch("vent_enter"));
+}
+
+// What is not the next step says what is: the tools, the radio that only the Sheriff may hand over, the clutter.
+TEST_F(SchoolTest, AWrongTryIsAnsweredWithTheWayOn) {
+  Play("School");
+  const auto answers = [&](const std::vector<std::pair<const char*, const char*>>& taps) {
+    for (const auto& [thing, words] : taps) {
+      Touch(thing);
+      const auto said = Lines();
+      EXPECT_TRUE(Said(said, words)) << thing << ": " << fmt::format("{}", fmt::join(said, " // "));
+      Wait(0.5);
+    }
+  };
+  answers({{"crowbar", "drag it to the vent"}, {"rock", "over the door"}, {"bin", "opens a school"}});
+  EXPECT_FALSE(Shows("walkie_seen") || Shows("switch_cue"));
+  Touch("vent_catcher");
+  EXPECT_TRUE(Said(Lines(), "on the bench for you"));
+  EXPECT_TRUE(Shows("walkie_seen") && Shows("switch_cue")) << "the radio is seen from Dalvo's side too";
+  answers({{"walkie_seen", "tap his badge"}, {"vent_catcher", "tap his badge"}});
+  SwitchSides();
+  EXPECT_FALSE(Shows("switch_cue"));
+  answers({{"walkie", "Drag it over to the boy"}});
+
+  ReleaseLocation();
+  PlayInside();
+  answers({{"school_bag", "no clues"}, {"hall_bin", "the alarm box"}, {"hall_ball", "can't throw that high"}});
+  Carry("hall_ball", Where("hall_keys"));
+  EXPECT_TRUE(Said(Lines(), "something long"));
+  Wait(1);
+  EXPECT_TRUE(IsNear("hall_ball", Find<ItemDefDrag>("hall_ball")->RestPosition())) << "and it comes back";
 }
 
 // Only a talk heard to its end counts: one cut short by a switch of sides is had again, so that the radio still comes.
@@ -99,7 +132,7 @@ TEST_F(SchoolTest, AVentTalkCutShortIsHadAgain) {
   Wait(1);
   SkipTalk();
   Touch("vent_catcher");
-  EXPECT_TRUE(Said(Lines(), "your radio"));
+  EXPECT_TRUE(Said(Lines(), "call you from in there"));
   SwitchSides();
   EXPECT_TRUE(CanTouch("walkie"));
 }
@@ -177,6 +210,8 @@ TEST_F(SchoolTest, ThePhotographWakesThePrincipalAndTheLocationEnds) {
   EXPECT_FALSE(CanTouch("pencil_cup")) << "the location is blocked while it plays";
   Wait(4);
   EXPECT_FALSE(Shows("photo_big"));
+  Wait(0.5);
+  EXPECT_EQ(Find<Rig>("principal")->AnimationName(), "talk") << "he talks while his words are up";
   const auto lines = Lines();
   EXPECT_TRUE(Said(lines, "Where am I"));
   EXPECT_TRUE(Said(lines, "The lab should see it"));
