@@ -10,6 +10,9 @@ namespace {
 /// How far the shards fall, in local units, and the most that each waits before it goes.
 constexpr float kShardsFall = 16;
 constexpr float kMostShardDelay = 0.3f;
+/// The figures' animations.
+constexpr const char* kIdle = "idle";
+constexpr const char* kTalk = "talk";
 
 }  // namespace
 
@@ -72,6 +75,8 @@ void CommonScreenControl::OnSubLocSwitched() {
   const bool isDalvoAtTheWindow = dalvosSide && dalvosSide->ScreensController()->CurrentScreenIndex() == 0;
   if (dalvoAnim) dalvoAnim->node->SetActive(!isDalvo && isDalvoAtTheWindow);
   if (sheriffAnim) sheriffAnim->node->SetActive(isDalvo);
+  // A talk cut short by the switch leaves nobody talking.
+  if (sheriffAnim && isDalvo) sheriffAnim->Loop(kIdle);
   windowOpenerClicker->node->SetActive(!isDalvo);
   if (switcherCue) switcherCue->SetActive(false);
   Log::Info("_isCatOut: {}, _isWTGiven: {}, _isVentilationOpened: {}, isDalvo: {}", _isCatOut, _isWTGiven,
@@ -140,8 +145,19 @@ void CommonScreenControl::DalvoTryEnterVentilation_NO_WT() {
 
 Routine CommonScreenControl::TalkAboutVentilation() {
   const auto& texts = rockDrag->location->LocText<TextData_School>();
-  co_await _narrativeProvider->MakeConversation(
-      sheriffCloud, true, true, LocationTextExtensions::ConvertToNarrative(texts.dalvoClickVentilationFirstTime));
+  const auto& lines =
+      _isVentilationOpened ? texts.dalvoClickVentilationOpenFirstTime : texts.dalvoClickVentilationFirstTime;
+  // Dalvo and the Sheriff take turns, Dalvo first; the Sheriff talks while his cloud is open.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Narrative line = LocationTextExtensions::ConvertToNarrative(lines[i]);
+    if (i % 2 == 0) {
+      co_await _narrativeProvider->MakeConversation(sheriffCloud, true, true, {line});
+      continue;
+    }
+    if (sheriffAnim) sheriffAnim->Loop(kTalk);
+    co_await sheriffCloud->ShowWaitForClose(line);
+    if (sheriffAnim) sheriffAnim->Loop(kIdle);
+  }
   // Only a talk heard to its end counts: one cut short by leaving the front is had again at the next tap.
   _isVentilationTalkDone = true;
   OnSheriffDalvoVentTalkFinished.Invoke();

@@ -137,6 +137,27 @@ TEST_F(SchoolTest, AVentTalkCutShortIsHadAgain) {
   EXPECT_TRUE(CanTouch("walkie"));
 }
 
+// The talk at the vent speaks only of what is there: once the Sheriff has the grille off, nobody calls it screwed shut.
+TEST_F(SchoolTest, TheVentTalkFitsAGrilleAlreadyOff) {
+  Play("School");
+  SwitchSides();
+  Carry("crowbar", Where("vent_target"));
+  Wait(0.6);
+  SwitchSides();
+  Touch("vent_catcher");
+  Wait(0.5);
+  for (int tap = 0; tap < 20 && !Shows("sheriff_cloud"); ++tap) {
+    Tap(Vec2(0, 1));
+    Wait(0.4);
+  }
+  EXPECT_EQ(Find<Rig>("sheriff_figure")->AnimationName(), "talk") << "he talks while his cloud is open";
+  const auto said = Lines();
+  EXPECT_EQ(Find<Rig>("sheriff_figure")->AnimationName(), "idle");
+  EXPECT_TRUE(Said(said, "off already"));
+  EXPECT_FALSE(Said(said, "Screwed shut"));
+  EXPECT_TRUE(Shows("walkie_seen"));
+}
+
 TEST_F(SchoolTest, TheRockWaitsForTheAlarmAndThenBreaksTheWindow) {
   Play("School");
   SwitchSides();
