@@ -100,7 +100,10 @@ TEST_F(SchoolTest, AWrongTryIsAnsweredWithTheWayOn) {
       Wait(0.5);
     }
   };
-  answers({{"crowbar", "drag it to the vent"}, {"rock", "over the door"}, {"bin", "opens a school"}});
+  answers({{"crowbar", "drag it to the vent"},
+           {"rock", "over the door"},
+           {"bin", "opens a school"},
+           {"front_door_tap", "Not this way"}});
   EXPECT_FALSE(Shows("walkie_seen") || Shows("switch_cue"));
   Touch("vent_catcher");
   EXPECT_TRUE(Said(Lines(), "on the bench for you"));
