@@ -143,11 +143,7 @@ void CommonScreenControl::DalvoTryEnterVentilation_NO_WT() {
   if (!ventilationTalk.IsRunning()) ventilationTalk = StartRoutine(TalkAboutVentilation());
 }
 
-Routine CommonScreenControl::TalkAboutVentilation() {
-  const auto& texts = rockDrag->location->LocText<TextData_School>();
-  const auto& lines =
-      _isVentilationOpened ? texts.dalvoClickVentilationOpenFirstTime : texts.dalvoClickVentilationFirstTime;
-  // Dalvo and the Sheriff take turns, Dalvo first; the Sheriff talks while his cloud is open.
+Routine CommonScreenControl::TalkWithSheriff(const std::vector<LocationText>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Narrative line = LocationTextExtensions::ConvertToNarrative(lines[i]);
     if (i % 2 == 0) {
@@ -158,6 +154,12 @@ Routine CommonScreenControl::TalkAboutVentilation() {
     co_await sheriffCloud->ShowWaitForClose(line);
     if (sheriffAnim) sheriffAnim->Loop(kIdle);
   }
+}
+
+Routine CommonScreenControl::TalkAboutVentilation() {
+  const auto& texts = rockDrag->location->LocText<TextData_School>();
+  co_await TalkWithSheriff(_isVentilationOpened ? texts.dalvoClickVentilationOpenFirstTime
+                                                : texts.dalvoClickVentilationFirstTime);
   // Only a talk heard to its end counts: one cut short by leaving the front is had again at the next tap.
   _isVentilationTalkDone = true;
   OnSheriffDalvoVentTalkFinished.Invoke();

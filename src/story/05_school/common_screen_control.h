@@ -35,6 +35,8 @@ class CommonScreenControl : public Behaviour {
   void CueSwitcher();
   /// The same, on the Sheriff's side, once the grille is off, the cat out and the radio given.
   void CueWayIn();
+  /// Dalvo and the Sheriff take turns, Dalvo first from the left; the Sheriff talks while his cloud is open.
+  Routine TalkWithSheriff(const std::vector<LocationText>& lines);
 
   bool IsGlassBroken = false;
   bool IsAlarmOff = false;
