@@ -119,8 +119,13 @@ TEST_F(SchoolTest, AWrongTryIsAnsweredWithTheWayOn) {
   answers({{"walkie", "Drag it over to the boy"}});
 
   ReleaseLocation();
-  PlayInside();
+  PlayInside({"jar"});
   answers({{"school_bag", "no clues"}, {"hall_bin", "the alarm box"}, {"hall_ball", "can't throw that high"}});
+  Go("to_office");
+  SkipTalk();
+  answers({{"principal_tap", "his own life"}});
+  Go("office/exit_button");
+  SkipTalk();
   Carry("hall_ball", Where("hall_keys"));
   EXPECT_TRUE(Said(Lines(), "something long"));
   Wait(1);
@@ -201,6 +206,19 @@ TEST_F(SchoolTest, TheHallAndTheOfficeAreRemarkedOnOnlyTheFirstTime) {
   Go("office/exit_button");
   Go("to_office");
   EXPECT_TRUE(Lines().empty());
+}
+
+// The balloon lies inside the binoculars' view, deeper than the office's own traces reach: it carries them itself.
+TEST_F(SchoolTest, AfterARestartEachFindInsideLeavesTheWayInAndTheOfficeOpen) {
+  for (const char* item : {"battery", "trophy", "eraser", "cassette", "balloon", "jar"}) {
+    Play("School", {item});
+    Step(5);
+    EXPECT_TRUE(Find("vent_enter")->IsActive()) << item;
+    const bool isInOffice =
+        std::string_view(item) == "cassette" || std::string_view(item) == "balloon" || std::string_view(item) == "jar";
+    EXPECT_EQ(Find("to_office")->IsActive(), isInOffice) << item;
+    ReleaseLocation();
+  }
 }
 
 TEST_F(SchoolTest, AfterARestartTheWindowStaysBrokenAndThePhotoIsWithinReach) {
