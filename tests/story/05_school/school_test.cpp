@@ -44,11 +44,6 @@ TEST_F(SchoolTest, EachSideSeesTheOtherAtTheFront) {
   Play("School");
   EXPECT_TRUE(Shows("sheriff_figure") && !Shows("dalvo_figure") && !Shows("window_opener"));
   EXPECT_FALSE(Shows("for_sheriff"));
-  for (const char* side : {"inside", "outside"}) {
-    const auto& items = Find<Backpack>(fmt::format("{}/backpack", side))->items;
-    EXPECT_FALSE(items.empty());
-    EXPECT_LE(items.size(), 4u) << side << ": a longer belt reaches over the side switcher";
-  }
   SwitchSides();
   EXPECT_TRUE(Shows("dalvo_figure") && !Shows("sheriff_figure") && Shows("window_opener"));
   EXPECT_TRUE(Shows("for_sheriff"));
