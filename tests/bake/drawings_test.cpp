@@ -61,6 +61,17 @@ TEST_F(DrawingsTest, GroupsAndMarksBecomeParts) {
   EXPECT_EQ(drawing.Find("pair")->box.Size(), Vec2(120, 40));
   const Picture& mist = *drawing.Find("mist")->picture;
   EXPECT_NEAR(mist.uv.Size().x / chest.picture->uv.Size().x, 0.5, 0.01);
+  // What lets nothing through hides what lies under it when drawn.
+  EXPECT_TRUE(drawing.Find("paint_1")->picture->opaque);
+  EXPECT_TRUE(chest.picture->opaque);
+  EXPECT_FALSE(drawing.Find("spot")->picture && drawing.Find("spot")->picture->opaque);
+}
+
+TEST_F(DrawingsTest, APictureWithAnyClearPixelIsNotOpaque) {
+  const Drawing drawing = BakeAndRead(R"svg(
+    <g id="round"><circle cx="100" cy="100" r="40"/></g><g id="veiled"><rect width="50" height="50" opacity=".9"/></g>)svg");
+  EXPECT_FALSE(drawing.Find("round")->picture->opaque);
+  EXPECT_FALSE(drawing.Find("veiled")->picture->opaque);
 }
 
 TEST_F(DrawingsTest, AWideBlurIsNotCutShort) {

@@ -67,6 +67,7 @@ Batcher::Batcher(Frame& frame)
   frame.vertices.clear();
   frame.batches.clear();
   frame.enlarged.clear();
+  frame.occluders.clear();
 }
 
 void Batcher::Paint(Renderer& renderer, const Node& node, const DrawList::Scope& scope, Stencil newStencil) {
@@ -153,6 +154,7 @@ void Batcher::Quad(const Texture* texture, const std::array<Corner, 4>& corners)
 }
 
 void Batcher::Rectangle(const Texture* texture, const Box& box, const Box& uv, Color color) {
+  lastRectangleIsSolid = false;
   const uint32_t packed = Pack(color);
   if (packed == 0) return;
   const Vec2 a = toWindow(box.min), across = toWindow.x * box.Size().x, up = toWindow.y * box.Size().y;
@@ -165,6 +167,20 @@ void Batcher::Rectangle(const Texture* texture, const Box& box, const Box& uv, C
                          {c.x, c.y, uv.max.x, uv.max.y, packed, slot},
                          {d.x, d.y, uv.min.x, uv.max.y, packed, slot}};
   frame.vertices.insert(frame.vertices.end(), quad, quad + 4);
+  lastRectangleIsSolid = !additive && packed >> 24 == 255;
+}
+
+void Batcher::Occlude(const Box& box) {
+  // Only a plain quad that stands square to the window, and is drawn whole, hides a box of whole pixels.
+  const bool isSquare = toWindow.x.y == 0 && toWindow.y.x == 0;
+  if (!std::exchange(lastRectangleIsSolid, false) || !isSquare || stencil.use != Stencil::Use::None ||
+      effect.shader != Shader::Plain) {
+    return;
+  }
+  const Vec2 a = toWindow(box.min), b = toWindow(box.max);
+  const Box hidden{glm::max(glm::ceil(glm::min(a, b)), scissor.min), glm::min(glm::floor(glm::max(a, b)), scissor.max)};
+  if (hidden.IsEmpty()) return;
+  frame.occluders.push_back({frame.vertices.size() / 4 - 1, hidden});
 }
 
 float Batcher::Admit(const Texture* texture, float area) {

@@ -17,6 +17,7 @@ class Batcher final : public Painter {
 
   void Quad(const Texture* texture, const std::array<Corner, 4>& corners) override;
   void Rectangle(const Texture* texture, const Box& box, const Box& uv, Color color) override;
+  void Occlude(const Box& box) override;
   float PixelsPerUnit() const override;
 
  private:
@@ -39,6 +40,9 @@ class Batcher final : public Painter {
   Box scissor;
   Stencil stencil;
   Effect effect;
+
+  /// Whether the last rectangle was drawn, fully opaque and plainly.
+  bool lastRectangleIsSolid = false;
 
   /// Whether the last batch has the state above, and how many pixels it covers.
   bool batchIsOpen = false;

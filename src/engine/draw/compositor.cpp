@@ -54,16 +54,37 @@ double ClippedArea(std::vector<Vec2>& polygon, const Box& box, std::vector<Vec2>
   return std::abs(twice) / 2;
 }
 
+bool Holds(const Box& outer, const Box& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
+/// For each box of damage, the last quad that hides the whole of it.
+void FindHidden(Frame& frame) {
+  frame.damageFrom.assign(frame.damage.size(), 0);
+  for (size_t box = 0; box < frame.damage.size(); ++box) {
+    for (const Frame::Occluder& occluder : frame.occluders) {
+      if (Holds(occluder.box, frame.damage[box])) frame.damageFrom[box] = occluder.quad;
+    }
+  }
+}
+
 }  // namespace
+
+size_t FirstShownQuad(const Frame& frame, const Batch& batch, size_t damageBox) {
+  if (batch.stencil.use == Stencil::Use::Mark || damageBox >= frame.damageFrom.size()) return batch.firstQuad;
+  return std::max(batch.firstQuad, frame.damageFrom[damageBox]);
+}
 
 double FilledPixels(const Frame& frame) {
   std::vector<Vec2> polygon, scratch;
   double pixels = 0;
-  for (const Box& box : frame.damage) {
+  for (size_t index = 0; index < frame.damage.size(); ++index) {
+    const Box& box = frame.damage[index];
     for (const Batch& batch : frame.batches) {
       const Box cut{glm::max(batch.scissor.min, box.min), glm::min(batch.scissor.max, box.max)};
       if (cut.IsEmpty() || !batch.bounds.Overlaps(cut)) continue;
-      for (size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+      for (size_t quad = FirstShownQuad(frame, batch, index); quad < batch.firstQuad + batch.quadCount; ++quad) {
         polygon.clear();
         for (size_t corner = 0; corner < 4; ++corner) {
           const Vertex& vertex = frame.vertices[4 * quad + corner];
@@ -103,6 +124,7 @@ bool Compositor::ComposeFrame() {
   const bool isNew = std::exchange(isLost, false) || drawsInFull;
   damage.Find(frame, former, isNew);
   if (!isNew && LookAlike(frame, former)) frame.damage.clear();
+  FindHidden(frame);
   return !frame.damage.empty();
 }
 

@@ -60,6 +60,7 @@ Picture ReadPicture(Description& in, const Drawing::Part& part, const std::vecto
   Picture picture{.name = part.name, .texture = pages[page].get(), .uv = in.Corners(), .box = part.box};
   picture.slice = Vec4{in.Point(), in.Point()};
   for (int left = in.Number<int>(); left > 0; --left) picture.outline.push_back(in.Point());
+  picture.opaque = in.Number<int>() == 1;
   return picture;
 }
 

@@ -25,6 +25,8 @@ struct Picture {
   Vec4 slice{0};
   /// A convex outline of at most eight points around its pivot, anticlockwise.
   std::vector<Vec2> outline;
+  /// Whether it has no pixel that lets anything through.
+  bool opaque = false;
 };
 
 /// A picture, which keeps its drawing loaded. Null shows nothing. As a field: `sheet#id`, `id` or `none`.

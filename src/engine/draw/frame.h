@@ -91,10 +91,24 @@ struct Frame {
   /// Where it looks different from the frame that was drawn before, as a few boxes of whole pixels that do not overlap:
   /// the whole window when that frame is not known. A device that has kept the last picture need only draw there.
   std::vector<Box> damage;
+
+  /// A quad that hides all that is drawn before it within `box`, of whole pixels.
+  struct Occluder {
+    size_t quad;
+    Box box;
+  };
+  /// In the order of their quads.
+  std::vector<Occluder> occluders;
+  /// For each box of damage, the first quad that shows there: those before it are hidden by an occluder. Masks are
+  /// always drawn. Missing entries are 0.
+  std::vector<size_t> damageFrom;
 };
 
-/// How many pixels the frame's quads cover where their scissors and the damage let them, each quad counted on its own:
-/// the work of drawing it, besides the clearing.
+/// The first quad of `batch` that is to be drawn within the damage box of that index.
+size_t FirstShownQuad(const Frame& frame, const Batch& batch, size_t damageBox);
+
+/// How many pixels the frame's quads cover where their scissors and the damage let them, each quad counted on its own,
+/// and none that an occluder hides: the work of drawing it, besides the clearing.
 double FilledPixels(const Frame& frame);
 
 }  // namespace engine

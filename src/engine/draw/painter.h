@@ -23,6 +23,9 @@ class Painter {
   virtual void Quad(const Texture* texture, const std::array<Corner, 4>& corners) = 0;
   virtual void Rectangle(const Texture* texture, const Box& box, const Box& uv, Color color = {}) = 0;
 
+  /// The rectangle drawn last hides all that lies under it within `box`, in local space: its picture is opaque there.
+  virtual void Occlude(const Box& box) {}
+
   /// How many pixels of the window one local unit covers, for text that is to be sharp.
   virtual float PixelsPerUnit() const = 0;
 };

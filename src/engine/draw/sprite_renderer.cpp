@@ -29,8 +29,10 @@ Box SpriteRenderer::LocalBounds() const {
 void SpriteRenderer::Draw(Painter& painter) {
   if (sprite) {
     painter.Rectangle(sprite->texture, PlacedBox(*this), sprite->uv);
+    if (sprite->opaque) painter.Occlude(LocalBounds());
   } else if (fill != Vec2(0)) {
     painter.Rectangle(nullptr, LocalBounds(), {});
+    painter.Occlude(LocalBounds());
   }
 }
 

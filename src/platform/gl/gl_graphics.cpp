@@ -152,14 +152,14 @@ void GlGraphics::EmptyBin(int64_t mostPixels) {
 
 void GlGraphics::DeleteDropped() { EmptyBin(std::numeric_limits<int64_t>::max()); }
 
-void GlGraphics::Draw(const Frame& frame) { DrawWithin(frame, frame.damage); }
+void GlGraphics::Draw(const Frame& frame) { DrawWithin(frame, frame.damage, true); }
 
 void GlGraphics::DrawAll(const Frame& frame) {
   const Box window{Vec2(0), frame.window};
-  DrawWithin(frame, {&window, 1});
+  DrawWithin(frame, {&window, 1}, false);
 }
 
-void GlGraphics::DrawWithin(const Frame& frame, std::span<const Box> boxes) {
+void GlGraphics::DrawWithin(const Frame& frame, std::span<const Box> boxes, bool isDamage) {
   EmptyBin(kPixelsDeletedAtOnce);
   glViewport(0, 0, static_cast<GLsizei>(frame.window.x), static_cast<GLsizei>(frame.window.y));
   glEnable(GL_SCISSOR_TEST);
@@ -181,12 +181,16 @@ void GlGraphics::DrawWithin(const Frame& frame, std::span<const Box> boxes) {
       glUniform4fv(program.values, Effect::kMostValues, &effect.values[0].x);
     }
     SetStencil(batch.stencil);
-    for (const Box& box : boxes) {
+    for (size_t index = 0; index < boxes.size(); ++index) {
+      const Box& box = boxes[index];
       const Box cut{glm::max(box.min, batch.scissor.min), glm::min(box.max, batch.scissor.max)};
-      if (cut.IsEmpty() || !touches(box)) continue;
+      // Drawing all the frame, the boxes are not its damage, and nothing is known to be hidden.
+      const size_t first = isDamage ? FirstShownQuad(frame, batch, index) : batch.firstQuad;
+      const size_t end = batch.firstQuad + batch.quadCount;
+      if (cut.IsEmpty() || !touches(box) || first >= end) continue;
       SetScissor(cut);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quadCount), GL_UNSIGNED_INT,
-                     AtOffset(6 * batch.firstQuad * sizeof(GLuint)));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * (end - first)), GL_UNSIGNED_INT,
+                     AtOffset(6 * first * sizeof(GLuint)));
     }
   }
   glDisable(GL_SCISSOR_TEST);

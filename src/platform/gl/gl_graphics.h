@@ -43,7 +43,8 @@ class GlGraphics : public engine::Graphics {
 
   const Program& ProgramFor(const engine::Batch& batch);
   const Program& ProgramFor(const ProgramKey& key);
-  void DrawWithin(const engine::Frame& frame, std::span<const engine::Box> boxes);
+  /// `isDamage` when the boxes are the frame's damage, whose hidden quads are skipped.
+  void DrawWithin(const engine::Frame& frame, std::span<const engine::Box> boxes, bool isDamage);
   void Clear(const engine::Frame& frame, const engine::Box& box);
   void SendVertices(const engine::Frame& frame);
   void BindTextures(const engine::Batch& batch);

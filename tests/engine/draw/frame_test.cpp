@@ -86,6 +86,33 @@ TEST_F(Frames, TheDamageCoversWhatChangedAndLeavesTheRest) {
   EXPECT_TRUE(damage().empty());
 }
 
+TEST_F(Frames, WhatMovesUnderAnOpaquePictureIsNotDrawnAgain) {
+  const DynamicTexture page(1, 1);
+  const auto under = AddSprite(page, 100), cover = AddSprite(page, 400);
+  under->sortingOrder = -1;
+  std::const_pointer_cast<Picture>(cover->sprite)->opaque = true;
+  ASSERT_TRUE(Compositor::Compose());
+
+  under->node->SetPosition(Vec2(0.5f, 0));
+  ASSERT_TRUE(Compositor::Compose());
+  const Frame& frame = Compositor::Latest();
+  ASSERT_EQ(frame.damage.size(), 1u);
+  ASSERT_EQ(frame.damageFrom.size(), 1u);
+  EXPECT_EQ(frame.damageFrom[0], 1u) << "Drawn from the opaque cover on";
+  EXPECT_NEAR(FilledPixels(frame), frame.damage[0].Size().x * frame.damage[0].Size().y, 1) << "The cover alone";
+
+  // A cover seen through, or turned, hides nothing.
+  cover->SetAlpha(0.99f);
+  under->node->SetPosition(Vec2(0, 0));
+  ASSERT_TRUE(Compositor::Compose());
+  EXPECT_EQ(Compositor::Latest().damageFrom[0], 0u);
+  cover->SetAlpha(1);
+  cover->node->SetLocalAngle(5);
+  under->node->SetPosition(Vec2(0.5f, 0));
+  ASSERT_TRUE(Compositor::Compose());
+  EXPECT_EQ(Compositor::Latest().damageFrom[0], 0u);
+}
+
 TEST_F(Frames, SmallThingsShareADrawCallAndLargeOnesHaveTheirOwn) {
   const DynamicTexture pages[] = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
   AddSprite(pages[0], 3000);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +30,10 @@ struct Bitmap {
   void Cover(const Bitmap& other, Pixel at);
   /// The painted box with its clear corners cut off: at most eight points, anticlockwise as seen.
   std::vector<engine::Vec2> Outline() const;
+  /// Whether every pixel is fully painted.
+  bool IsOpaque() const {
+    return !pixels.empty() && std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
+  }
   std::string EncodeWebp() const;
 
   Pixel size{0};

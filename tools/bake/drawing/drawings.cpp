@@ -11,7 +11,7 @@
 namespace bake {
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 constexpr int kSoftPxPerPixel = 4;
 /// A page of more pixels is also baked at half the size, which is all that a small window needs.
 constexpr size_t kLargePage = 1 << 20;
@@ -84,7 +84,7 @@ std::string DescribePicture(const Part& part, const Tile& tile, Vec2 pageSize) {
       fmt::format("picture {} {} {} {} {} {} {}", tile.page, from.x, to.y, to.x, from.y,
                   fmt::join(part.slice.empty() ? std::vector<float>(4) : part.slice, " "), outline.size());
   for (const Vec2& point : outline) text += " " + Words(box.min + point * box.Size() / Vec2(bitmap.size), part.pivot);
-  return text + "\n";
+  return text + (bitmap.IsOpaque() ? " 1\n" : " 0\n");
 }
 
 std::vector<Output> BakeDrawing(const Svg& svg, const std::string& stem) {

@@ -13,7 +13,8 @@ namespace bake {
 ///     page PATH
 ///     part NAME PARENT ACTIVE X Y BOX            the lines that follow belong to it
 ///     hit BOX
-///     picture PAGE UV_BOX SLICE COUNT X Y...     the slice is four borders; the points are the outline
+///     picture PAGE UV_BOX SLICE COUNT X Y... O   the slice is four borders; the points are the outline; O is 1
+///                                                when no pixel of it lets anything through
 void PlanDrawings(Plan& plan);
 
 }  // namespace bake
