@@ -108,14 +108,27 @@ TEST_F(HospitalTest, TheSticksWinOnlyEachInItsOwnPotAndASkipWinsOnce) {
   for (const char* slot : slots) EXPECT_TRUE(Find<DragSlot>(slot)->IsEmpty()) << slot;
   Put("stick_red", "slot_red");
   EXPECT_EQ(Find<DragSlot>("slot_red")->item, Find<ItemDragToSlots>("stick_red"));
-  Touch("sticks/skip_button");
+  EXPECT_TRUE(CanTouch("sticks/skip_button"));
+  // The skip is bought while a stick dropped on the wrong pot is still gliding home.
+  Drag(Find("stick_yellow")->Position(), Vec2(Find("slot_purple")->Position()) - Vec2(0, 1.1f));
+  Step(3);
+  Find<location::MiniGameUI>("sticks")->SkipBtnClicked();
   Wait(0.7);
   EXPECT_EQ(wins, 0);
   Wait(0.2);
   EXPECT_EQ(wins, 1);
   Wait(3);
   EXPECT_EQ(wins, 1);
+  SkipTalk();
   EXPECT_TRUE(CanTouch("yo_yo"));
+  // Each stands in its own pot as a drop would leave it, none lies where it was tipped out.
+  for (const char* colour : {"red", "yellow", "green", "purple"}) {
+    const auto stick = Find<ItemDragToSlots>(std::string("stick_") + colour);
+    const Vec2 pot(Find(std::string("slot_") + colour)->Position());
+    EXPECT_LT(glm::distance(Vec2(stick->node->Position()), pot), 0.01f) << colour;
+    EXPECT_NEAR(std::remainder(stick->node->LocalAngles().z - stick->destRotation.z, 360.0f), 0, 0.5f) << colour;
+    EXPECT_TRUE(stick->node->IsActiveInHierarchy()) << colour;
+  }
 }
 
 TEST_F(HospitalTest, ThePictureCanBeTakenOnlyOnceItsLastPieceIsIn) {
