@@ -192,6 +192,47 @@ TEST_F(HospitalTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   EXPECT_FALSE(Find<Collider>("to_eggs")->IsEnabled());
 }
 
+TEST_F(HospitalTest, TheHintOnOfferIsTheStepStillNeededWhateverTheOrder) {
+  Enter();
+  const auto take = [&](std::string_view thing) {
+    Touch(thing);
+    Wait(2);
+    Tap(Vec2(0, 0));
+    Wait(3);
+  };
+  EXPECT_EQ(HintStepOf("golden_egg"), 1);
+  EXPECT_EQ(HintStepOf("thermometer"), 1);
+  Go("to_kitchen");
+  SkipTalk();
+  take("kitchen/cord");
+  EXPECT_EQ(HintStepOf("golden_egg"), 1) << "the adaptor is still to be found";
+  take("kitchen/stethoscope");
+  EXPECT_EQ(HintStepOf("thermometer"), 2);
+  Go("kitchen/exit_button");
+  Go("to_ward");
+  SkipTalk();
+  take("ward/socket");
+  EXPECT_EQ(HintStepOf("golden_egg"), 3) << "both parts carried: they are to be combined";
+  Find<ItemInter>("drawer_shut")->ActionFinished();
+  Step();
+  EXPECT_EQ(HintStepOf("cassette"), 2);
+  Go("ward/exit_button");
+  Find<ItemInter>("hat_target")->ActionFinished();
+  Find<ItemInter>("box_lid")->ActionFinished();
+  Wait(1);
+  EXPECT_EQ(HintStepOf("cross"), 2);
+  EXPECT_EQ(HintStepOf("rubber_duck"), 2);
+}
+
+TEST_F(HospitalTest, EverythingThatTakesATouchIsAFingerWideEachWay) {
+  Enter();
+  for (const auto& area : loc->node->GetAllInChildren<Collider>()) {
+    if (!area->takesPresses || area->isTrigger) continue;
+    const Vec2 canvas = area->Bounds().Size() * 100.0f;
+    EXPECT_GE(std::min(canvas.x, canvas.y), 90) << area->node->Path();
+  }
+}
+
 TEST_F(HospitalTest, PhilWakesForTheClueAndItEndsTheLocation) {
   Enter({"cross", "thermometer", "rubber_duck", "yo_yo", "wall_art", "cassette", "grapes", "slipper", "golden_egg",
          "oven_mitt"});
