@@ -9,6 +9,14 @@ namespace {
 
 class HospitalTest : public test::HospitalStage {
  public:
+  /// Every label in view, as one text.
+  static std::string Shown() {
+    std::string words;
+    for (const auto& label : World::FindAll<Label>()) {
+      if (label->IsRunning() && label->node->IsActiveInHierarchy()) words += label->Text() + "|";
+    }
+    return words;
+  }
   void Put(std::string_view piece, std::string_view place) {
     Drag(Find(piece)->Position(), Vec2(Find(place)->Position()) - Vec2(0, 1.1f));
     Wait(1);
@@ -73,6 +81,9 @@ TEST_F(HospitalTest, TheNurseAnswersEveryTapUntilHerStethoscopeIsBack) {
   Wait(1);
   EXPECT_TRUE(IsTalking());
   EXPECT_TRUE(Find<Rig>("nurse")->IsShown("stethoscope")) << "she thanks Dalvo with her stethoscope on";
+  Wait(2);
+  EXPECT_TRUE(IsTalking());
+  EXPECT_EQ(Find<Rig>("nurse")->AnimationName(), "talk") << "her reaction is over, and she talks on";
   SkipTalk();
   EXPECT_TRUE(CanTouch("thermometer"));
   EXPECT_FALSE(CanTouch("nurse_target"));
@@ -190,6 +201,12 @@ TEST_F(HospitalTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   EXPECT_FALSE(IsShown("kitchen/stethoscope") || IsShown("kitchen/cord"));
   EXPECT_TRUE(IsShown("cord_plugged"));
   EXPECT_FALSE(Find<Collider>("to_eggs")->IsEnabled());
+  // The machine, powered and done with, no longer says that its cord doesn't reach.
+  EXPECT_FALSE(IsShown("machine_back"));
+  Touch("machine_done");
+  Wait(3);
+  EXPECT_NE(Shown().find("deserves a rest"), std::string::npos) << Shown();
+  SkipTalk();
 }
 
 TEST_F(HospitalTest, TheHintOnOfferIsTheStepStillNeededWhateverTheOrder) {
