@@ -1,3 +1,4 @@
+#include "engine/text/locale.h"
 #include "hospital_stage.h"
 #include "location/mini_game/mini_game.h"
 #include "location/puzzles/drag_to_slots.h"
@@ -239,6 +240,31 @@ TEST_F(HospitalTest, TheHintOnOfferIsTheStepStillNeededWhateverTheOrder) {
   Wait(1);
   EXPECT_EQ(HintStepOf("cross"), 2);
   EXPECT_EQ(HintStepOf("rubber_duck"), 2);
+}
+
+TEST_F(HospitalTest, EveryHintFitsItsSheetInEveryLanguage) {
+  Enter();
+  // As the hint sheet lays out its words.
+  const auto words = Load(R"(
+sheet:
+  Canvas: 20
+  children:
+    words: {use: ui_text, Rect: {size: [668, 200]}, Label: {size: 48}}
+)")
+                         ->GetInChildren<Label>();
+  Step();
+  for (int index = 0; index < std::ssize(engine::Locale::Available()); ++index) {
+    engine::Locale::Select(index);
+    for (const auto& hints : loc->LocTextData().hintsData) {
+      for (const auto& step : hints.HintSteps()) {
+        for (const LocalizedString& text : {step.HintMain(), step.HintSecond()}) {
+          words->SetText(text);
+          EXPECT_FALSE(words->Overflows()) << engine::Locale::Selected().code << ": " << words->Text();
+        }
+      }
+    }
+  }
+  engine::Locale::Select("en");
 }
 
 TEST_F(HospitalTest, EverythingThatTakesATouchIsAFingerWideEachWay) {
