@@ -276,6 +276,27 @@ TEST_F(HospitalTest, EverythingThatTakesATouchIsAFingerWideEachWay) {
   }
 }
 
+TEST_F(HospitalTest, AChainLeftHalfWayStartsAgainAfterARestart) {
+  Enter();
+  Go("to_kitchen");
+  SkipTalk();
+  for (const char* thing : {"kitchen/cord", "kitchen/stethoscope"}) {
+    Touch(thing);
+    Wait(2);
+    Tap(Vec2(0, 0));
+    Wait(3);
+  }
+  ReleaseLocation();
+  Restart();
+  Enter();
+  Go("to_kitchen");
+  SkipTalk();
+  EXPECT_TRUE(CanTouch("kitchen/cord"));
+  EXPECT_TRUE(CanTouch("kitchen/stethoscope"));
+  EXPECT_EQ(HintStepOf("golden_egg"), 1);
+  EXPECT_EQ(HintStepOf("thermometer"), 1);
+}
+
 TEST_F(HospitalTest, PhilWakesForTheClueAndItEndsTheLocation) {
   Enter({"cross", "thermometer", "rubber_duck", "yo_yo", "wall_art", "cassette", "grapes", "slipper", "golden_egg",
          "oven_mitt"});
