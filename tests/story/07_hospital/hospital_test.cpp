@@ -4,6 +4,7 @@
 #include "location/puzzles/drag_to_slots.h"
 #include "story/07_hospital/box_item.h"
 #include "story/07_hospital/nurse_control.h"
+#include "story/07_hospital/text_data_hospital.h"
 
 namespace story::hospital {
 namespace {
@@ -262,6 +263,33 @@ sheet:
           EXPECT_FALSE(words->Overflows()) << engine::Locale::Selected().code << ": " << words->Text();
         }
       }
+    }
+  }
+  engine::Locale::Select("en");
+}
+
+TEST_F(HospitalTest, EveryLineInACloudFitsItWholeInEveryLanguage) {
+  Enter();
+  const auto& texts = loc->LocText<TextData_Hospital>();
+  std::vector<std::pair<std::string, LocalizedString>> lines{
+      {"nurse_cloud", texts.NurseBeforeStethoscopeText.LocalizedText},
+      {"nurse_cloud", texts.NurseAfterStethoscopeText.LocalizedText},
+      {"phil_cloud", texts.PhilBeforeClueText.LocalizedText}};
+  // Phil speaks every other line of the clue, from the first.
+  for (size_t i = 0; i < texts.PhillDalvoClueConversation.size(); i += 2) {
+    lines.emplace_back("phil_cloud", texts.PhillDalvoClueConversation.at(i).LocalizedText);
+  }
+  Go("to_ward");
+  SkipTalk();
+  Go("ward/exit_button");
+  for (int index = 0; index < std::ssize(engine::Locale::Available()); ++index) {
+    engine::Locale::Select(index);
+    for (const auto& [cloud, line] : lines) {
+      Find(cloud)->SetActive(true);
+      Find(cloud + "/voiced_body")->SetActive(true);
+      const auto words = Find<Label>(cloud + "/voiced_body/message");
+      words->SetText(line);
+      EXPECT_FALSE(words->Overflows()) << cloud << " in " << engine::Locale::Selected().code << ": " << words->Text();
     }
   }
   engine::Locale::Select("en");
