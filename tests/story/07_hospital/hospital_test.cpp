@@ -295,6 +295,34 @@ TEST_F(HospitalTest, EveryLineInACloudFitsItWholeInEveryLanguage) {
   engine::Locale::Select("en");
 }
 
+TEST_F(HospitalTest, EveryLineOfDalvosFitsHisPanelWholeInEveryLanguage) {
+  Enter();
+  const auto& texts = loc->LocText<TextData_Hospital>();
+  std::vector<LocalizedString> lines{texts.GetLocStartText(SublocType::Dalvo).LocalizedText,
+                                     texts.DalvoEndText.LocalizedText,
+                                     texts.clueReady.LocalizedText,
+                                     texts.clueWrongSubloc.LocalizedText,
+                                     texts.clueWrongScreen.LocalizedText,
+                                     texts.dalvo_enters_patient_room_first_time.LocalizedText,
+                                     texts.dalvo_starts_eggs_minigame.LocalizedText,
+                                     texts.dalvo_starts_color_sticks_minigame.LocalizedText};
+  for (size_t i = 1; i < texts.PhillDalvoClueConversation.size(); i += 2) {
+    lines.push_back(texts.PhillDalvoClueConversation.at(i).LocalizedText);
+  }
+  Find("voiced_panel")->SetActive(true);
+  Find("voiced_panel/monolog")->SetActive(true);
+  Step();
+  const auto words = Find<Label>("voiced_panel/monolog/window/message");
+  for (int index = 0; index < std::ssize(engine::Locale::Available()); ++index) {
+    engine::Locale::Select(index);
+    for (const LocalizedString& line : lines) {
+      words->SetText(line);
+      EXPECT_FALSE(words->Overflows()) << engine::Locale::Selected().code << ": " << words->Text();
+    }
+  }
+  engine::Locale::Select("en");
+}
+
 TEST_F(HospitalTest, EverythingThatTakesATouchIsAFingerWideEachWay) {
   Enter();
   for (const auto& area : loc->node->GetAllInChildren<Collider>()) {
