@@ -323,6 +323,23 @@ TEST_F(HospitalTest, EveryLineOfDalvosFitsHisPanelWholeInEveryLanguage) {
   engine::Locale::Select("en");
 }
 
+TEST_F(HospitalTest, TheCapComesOffAtAFlickSidewaysOrUpAndADownwardOneIsAnswered) {
+  const struct {
+    Vec2 by;
+    bool comesOff;
+  } flicks[]{{{1.5f, 0}, true}, {{-1.5f, 0}, true}, {{0, 1.5f}, true}, {{0, -1.5f}, false}};
+  for (const auto& [by, comesOff] : flicks) {
+    SCOPED_TRACE(testing::Message() << by.x << ", " << by.y);
+    Enter();
+    const Vec2 at = Find<Collider>("hat_target")->Bounds().Centre();
+    Drag(at, at + by, 0.15);
+    Wait(1);
+    EXPECT_EQ(Find<ItemInter>("hat_target")->IsPlaced(), comesOff);
+    EXPECT_TRUE(IsTalking()) << "the cap's fall, or what the cap wants, is said";
+    ReleaseLocation();
+  }
+}
+
 TEST_F(HospitalTest, EverythingThatTakesATouchIsAFingerWideEachWay) {
   Enter();
   for (const auto& area : loc->node->GetAllInChildren<Collider>()) {
