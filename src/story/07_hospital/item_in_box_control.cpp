@@ -28,8 +28,17 @@ void ItemInBoxControl::ItemPlaced() {
 void ItemInBoxControl::Skip() {
   _minigame->EnableMiniGameInteraction(false);
   for (size_t i = 0; i < _items.size(); ++i) {
-    const Tween glide = tween::Move(_items.at(i)->node, _slots.at(i)->node->Position(), kSkipSeconds);
-    if (i == 0) glide.OnComplete(this, [this] { WinAction.Invoke(); });
+    const Ref<ItemDragToSlots> item = _items.at(i);
+    const Ref<Node> slot = _slots.at(i)->node;
+    // Each piece ends as a drop would leave it, even one that was still gliding home from a wrong drop.
+    tween::LocalRotate(item->node, item->destRotation, kSkipSeconds);
+    const bool wins = i == 0;
+    tween::Move(item->node, slot->Position(), kSkipSeconds).OnComplete(this, [this, item, slot, wins] {
+      item->node->SetPosition(slot->Position());
+      item->node->SetLocalAngles(item->destRotation);
+      item->node->SetLocalScale(item->spawnScale * item->destScaleFactor);
+      if (wins) WinAction.Invoke();
+    });
   }
 }
 

@@ -53,7 +53,7 @@ TEST_F(EggCatcherTest, EggsAreLetGoByTheTimetableAndFallWhereNoPlatformIsOn) {
   Touch("button_0");
   EXPECT_TRUE(IsShown("platform_0"));
   EXPECT_FALSE(IsShown("platform_1") || IsShown("platform_2"));
-  Wait(2);
+  Wait(3);
   EXPECT_EQ(game->LivesCount(), 3) << "the first platform carries the third egg";
   EXPECT_FALSE(Find<PlatformControl>("zone_0")->HasEgg());
   ASSERT_TRUE(WaitUntil([&] { return game->LivesCount() == 2; }, 3)) << "and the second, switched off, lets it fall";

@@ -1,14 +1,24 @@
+#include "engine/text/locale.h"
 #include "hospital_stage.h"
 #include "location/mini_game/mini_game.h"
 #include "location/puzzles/drag_to_slots.h"
 #include "story/07_hospital/box_item.h"
 #include "story/07_hospital/nurse_control.h"
+#include "story/07_hospital/text_data_hospital.h"
 
 namespace story::hospital {
 namespace {
 
 class HospitalTest : public test::HospitalStage {
  public:
+  /// Every label in view, as one text.
+  static std::string Shown() {
+    std::string words;
+    for (const auto& label : World::FindAll<Label>()) {
+      if (label->IsRunning() && label->node->IsActiveInHierarchy()) words += label->Text() + "|";
+    }
+    return words;
+  }
   void Put(std::string_view piece, std::string_view place) {
     Drag(Find(piece)->Position(), Vec2(Find(place)->Position()) - Vec2(0, 1.1f));
     Wait(1);
@@ -73,6 +83,9 @@ TEST_F(HospitalTest, TheNurseAnswersEveryTapUntilHerStethoscopeIsBack) {
   Wait(1);
   EXPECT_TRUE(IsTalking());
   EXPECT_TRUE(Find<Rig>("nurse")->IsShown("stethoscope")) << "she thanks Dalvo with her stethoscope on";
+  Wait(2);
+  EXPECT_TRUE(IsTalking());
+  EXPECT_EQ(Find<Rig>("nurse")->AnimationName(), "talk") << "her reaction is over, and she talks on";
   SkipTalk();
   EXPECT_TRUE(CanTouch("thermometer"));
   EXPECT_FALSE(CanTouch("nurse_target"));
@@ -108,14 +121,27 @@ TEST_F(HospitalTest, TheSticksWinOnlyEachInItsOwnPotAndASkipWinsOnce) {
   for (const char* slot : slots) EXPECT_TRUE(Find<DragSlot>(slot)->IsEmpty()) << slot;
   Put("stick_red", "slot_red");
   EXPECT_EQ(Find<DragSlot>("slot_red")->item, Find<ItemDragToSlots>("stick_red"));
-  Touch("sticks/skip_button");
+  EXPECT_TRUE(CanTouch("sticks/skip_button"));
+  // The skip is bought while a stick dropped on the wrong pot is still gliding home.
+  Drag(Find("stick_yellow")->Position(), Vec2(Find("slot_purple")->Position()) - Vec2(0, 1.1f));
+  Step(3);
+  Find<location::MiniGameUI>("sticks")->SkipBtnClicked();
   Wait(0.7);
   EXPECT_EQ(wins, 0);
   Wait(0.2);
   EXPECT_EQ(wins, 1);
   Wait(3);
   EXPECT_EQ(wins, 1);
+  SkipTalk();
   EXPECT_TRUE(CanTouch("yo_yo"));
+  // Each stands in its own pot as a drop would leave it, none lies where it was tipped out.
+  for (const char* colour : {"red", "yellow", "green", "purple"}) {
+    const auto stick = Find<ItemDragToSlots>(std::string("stick_") + colour);
+    const Vec2 pot(Find(std::string("slot_") + colour)->Position());
+    EXPECT_LT(glm::distance(Vec2(stick->node->Position()), pot), 0.01f) << colour;
+    EXPECT_NEAR(std::remainder(stick->node->LocalAngles().z - stick->destRotation.z, 360.0f), 0, 0.5f) << colour;
+    EXPECT_TRUE(stick->node->IsActiveInHierarchy()) << colour;
+  }
 }
 
 TEST_F(HospitalTest, ThePictureCanBeTakenOnlyOnceItsLastPieceIsIn) {
@@ -177,6 +203,171 @@ TEST_F(HospitalTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   EXPECT_FALSE(IsShown("kitchen/stethoscope") || IsShown("kitchen/cord"));
   EXPECT_TRUE(IsShown("cord_plugged"));
   EXPECT_FALSE(Find<Collider>("to_eggs")->IsEnabled());
+  // The machine, powered and done with, no longer says that its cord doesn't reach.
+  EXPECT_FALSE(IsShown("machine_back"));
+  Touch("machine_done");
+  Wait(3);
+  EXPECT_NE(Shown().find("deserves a rest"), std::string::npos) << Shown();
+  SkipTalk();
+}
+
+TEST_F(HospitalTest, TheHintOnOfferIsTheStepStillNeededWhateverTheOrder) {
+  Enter();
+  const auto take = [&](std::string_view thing) {
+    Touch(thing);
+    Wait(2);
+    Tap(Vec2(0, 0));
+    Wait(3);
+  };
+  EXPECT_EQ(HintStepOf("golden_egg"), 1);
+  EXPECT_EQ(HintStepOf("thermometer"), 1);
+  Go("to_kitchen");
+  SkipTalk();
+  take("kitchen/cord");
+  EXPECT_EQ(HintStepOf("golden_egg"), 1) << "the adaptor is still to be found";
+  take("kitchen/stethoscope");
+  EXPECT_EQ(HintStepOf("thermometer"), 2);
+  Go("kitchen/exit_button");
+  Go("to_ward");
+  SkipTalk();
+  take("ward/socket");
+  EXPECT_EQ(HintStepOf("golden_egg"), 3) << "both parts carried: they are to be combined";
+  Find<ItemInter>("drawer_shut")->ActionFinished();
+  Step();
+  EXPECT_EQ(HintStepOf("cassette"), 2);
+  Go("ward/exit_button");
+  Find<ItemInter>("hat_target")->ActionFinished();
+  Find<ItemInter>("box_lid")->ActionFinished();
+  Wait(1);
+  EXPECT_EQ(HintStepOf("cross"), 2);
+  EXPECT_EQ(HintStepOf("rubber_duck"), 2);
+}
+
+TEST_F(HospitalTest, EveryHintFitsItsSheetInEveryLanguage) {
+  Enter();
+  // As the hint sheet lays out its words.
+  const auto words = Load(R"(
+sheet:
+  Canvas: 20
+  children:
+    words: {use: ui_text, Rect: {size: [668, 200]}, Label: {size: 48}}
+)")
+                         ->GetInChildren<Label>();
+  Step();
+  for (int index = 0; index < std::ssize(engine::Locale::Available()); ++index) {
+    engine::Locale::Select(index);
+    for (const auto& hints : loc->LocTextData().hintsData) {
+      for (const auto& step : hints.HintSteps()) {
+        for (const LocalizedString& text : {step.HintMain(), step.HintSecond()}) {
+          words->SetText(text);
+          EXPECT_FALSE(words->Overflows()) << engine::Locale::Selected().code << ": " << words->Text();
+        }
+      }
+    }
+  }
+  engine::Locale::Select("en");
+}
+
+TEST_F(HospitalTest, EveryLineInACloudFitsItWholeInEveryLanguage) {
+  Enter();
+  const auto& texts = loc->LocText<TextData_Hospital>();
+  std::vector<std::pair<std::string, LocalizedString>> lines{
+      {"nurse_cloud", texts.NurseBeforeStethoscopeText.LocalizedText},
+      {"nurse_cloud", texts.NurseAfterStethoscopeText.LocalizedText},
+      {"phil_cloud", texts.PhilBeforeClueText.LocalizedText}};
+  // Phil speaks every other line of the clue, from the first.
+  for (size_t i = 0; i < texts.PhillDalvoClueConversation.size(); i += 2) {
+    lines.emplace_back("phil_cloud", texts.PhillDalvoClueConversation.at(i).LocalizedText);
+  }
+  Go("to_ward");
+  SkipTalk();
+  Go("ward/exit_button");
+  for (int index = 0; index < std::ssize(engine::Locale::Available()); ++index) {
+    engine::Locale::Select(index);
+    for (const auto& [cloud, line] : lines) {
+      Find(cloud)->SetActive(true);
+      Find(cloud + "/voiced_body")->SetActive(true);
+      const auto words = Find<Label>(cloud + "/voiced_body/message");
+      words->SetText(line);
+      EXPECT_FALSE(words->Overflows()) << cloud << " in " << engine::Locale::Selected().code << ": " << words->Text();
+    }
+  }
+  engine::Locale::Select("en");
+}
+
+TEST_F(HospitalTest, EveryLineOfDalvosFitsHisPanelWholeInEveryLanguage) {
+  Enter();
+  const auto& texts = loc->LocText<TextData_Hospital>();
+  std::vector<LocalizedString> lines{texts.GetLocStartText(SublocType::Dalvo).LocalizedText,
+                                     texts.DalvoEndText.LocalizedText,
+                                     texts.clueReady.LocalizedText,
+                                     texts.clueWrongSubloc.LocalizedText,
+                                     texts.clueWrongScreen.LocalizedText,
+                                     texts.dalvo_enters_patient_room_first_time.LocalizedText,
+                                     texts.dalvo_starts_eggs_minigame.LocalizedText,
+                                     texts.dalvo_starts_color_sticks_minigame.LocalizedText};
+  for (size_t i = 1; i < texts.PhillDalvoClueConversation.size(); i += 2) {
+    lines.push_back(texts.PhillDalvoClueConversation.at(i).LocalizedText);
+  }
+  Find("voiced_panel")->SetActive(true);
+  Find("voiced_panel/monolog")->SetActive(true);
+  Step();
+  const auto words = Find<Label>("voiced_panel/monolog/window/message");
+  for (int index = 0; index < std::ssize(engine::Locale::Available()); ++index) {
+    engine::Locale::Select(index);
+    for (const LocalizedString& line : lines) {
+      words->SetText(line);
+      EXPECT_FALSE(words->Overflows()) << engine::Locale::Selected().code << ": " << words->Text();
+    }
+  }
+  engine::Locale::Select("en");
+}
+
+TEST_F(HospitalTest, TheCapComesOffAtAFlickSidewaysOrUpAndADownwardOneIsAnswered) {
+  const struct {
+    Vec2 by;
+    bool comesOff;
+  } flicks[]{{{1.5f, 0}, true}, {{-1.5f, 0}, true}, {{0, 1.5f}, true}, {{0, -1.5f}, false}};
+  for (const auto& [by, comesOff] : flicks) {
+    SCOPED_TRACE(testing::Message() << by.x << ", " << by.y);
+    Enter();
+    const Vec2 at = Find<Collider>("hat_target")->Bounds().Centre();
+    Drag(at, at + by, 0.15);
+    Wait(1);
+    EXPECT_EQ(Find<ItemInter>("hat_target")->IsPlaced(), comesOff);
+    EXPECT_TRUE(IsTalking()) << "the cap's fall, or what the cap wants, is said";
+    ReleaseLocation();
+  }
+}
+
+TEST_F(HospitalTest, EverythingThatTakesATouchIsAFingerWideEachWay) {
+  Enter();
+  for (const auto& area : loc->node->GetAllInChildren<Collider>()) {
+    if (!area->takesPresses || area->isTrigger) continue;
+    const Vec2 canvas = area->Bounds().Size() * 100.0f;
+    EXPECT_GE(std::min(canvas.x, canvas.y), 90) << area->node->Path();
+  }
+}
+
+TEST_F(HospitalTest, AChainLeftHalfWayStartsAgainAfterARestart) {
+  Enter();
+  Go("to_kitchen");
+  SkipTalk();
+  for (const char* thing : {"kitchen/cord", "kitchen/stethoscope"}) {
+    Touch(thing);
+    Wait(2);
+    Tap(Vec2(0, 0));
+    Wait(3);
+  }
+  ReleaseLocation();
+  Restart();
+  Enter();
+  Go("to_kitchen");
+  SkipTalk();
+  EXPECT_TRUE(CanTouch("kitchen/cord"));
+  EXPECT_TRUE(CanTouch("kitchen/stethoscope"));
+  EXPECT_EQ(HintStepOf("golden_egg"), 1);
+  EXPECT_EQ(HintStepOf("thermometer"), 1);
 }
 
 TEST_F(HospitalTest, PhilWakesForTheClueAndItEndsTheLocation) {

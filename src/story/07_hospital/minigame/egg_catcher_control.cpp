@@ -10,7 +10,7 @@ void EggCatcherControl::Describe(Type<EggCatcherControl>& type) {
   type.Field("_eggCrashedSound", &Self::_eggCrashedSound).Required("_gameOver", &Self::_gameOver);
   type.Required("_lives", &Self::_lives).Required("_countDown", &Self::_countDown);
   type.Required("_countDownRenderer", &Self::_countDownRenderer).Field("_countDownSprites", &Self::_countDownSprites);
-  type.Field("OnGameStarted", &Self::OnGameStarted);
+  type.Field("_eggDeliveredSound", &Self::_eggDeliveredSound).Field("OnGameStarted", &Self::OnGameStarted);
   type.Bool("IsPlaying", [](const Self& self) { return self.state == State::Playing; });
   type.Bool("IsOver", [](const Self& self) { return self.state == State::Over; });
   type.Check([](Self& self) {
@@ -79,6 +79,7 @@ void EggCatcherControl::ButtonClicked(int index) {
 void EggCatcherControl::OnEggDelivered() {
   // The game may have ended in this very frame, before its eggs were taken away.
   if (state != State::Playing) return;
+  if (_eggDeliveredSound) _eggDeliveredSound->PlayClip();
   _progressBar->EggIsDelivered();
   _eggSpawner->EggDelivered();
 }

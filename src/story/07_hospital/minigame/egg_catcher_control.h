@@ -50,6 +50,8 @@ class EggCatcherControl : public Behaviour {
   Ref<EggsProgressBar> _progressBar;
   Ref<SoundPlayActionUtility> _countDownSound;
   Ref<SoundPlayActionUtility> _eggCrashedSound;
+  /// Each egg that lands in the basket.
+  Ref<SoundPlayActionUtility> _eggDeliveredSound;
   Ref<Node> _gameOver;
   std::vector<Ref<Node>> _lives;
   Ref<Node> _countDown;
