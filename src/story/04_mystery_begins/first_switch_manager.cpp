@@ -14,7 +14,7 @@ constexpr float kJumpToMiddle = 3, kJumpBack = 1;
 void SwitcherCollectFX::Describe(Type<SwitcherCollectFX>& type) {
   using Self = SwitcherCollectFX;
   type.Required("darkBg", &Self::darkBg).Required("label", &Self::label).Required("iconTR", &Self::iconTR);
-  type.Field("darkBgOpacity", &Self::darkBgOpacity).Handler("OnDarkBgClicked", &Self::OnDarkBgClicked);
+  type.Field("darkBgOpacity", &Self::darkBgOpacity).Field("centreScale", &Self::centreScale).Handler("OnDarkBgClicked", &Self::OnDarkBgClicked);
 }
 REGISTER_COMPONENT(SwitcherCollectFX);
 
@@ -31,7 +31,7 @@ Routine SwitcherCollectFX::ShowFX(Ref<Node> sublocSwitcherTR, Action onFXFinishe
   iconTR->SetLocalScale(cornerScale);
 
   tween::Fade(darkBg, darkBgOpacity, kFlySeconds).From(0);
-  tween::Scale(iconTR, Vec3(1), kFlySeconds);
+  tween::Scale(iconTR, Vec3(centreScale), kFlySeconds);
   tween::Jump(iconTR, centre, kJumpToMiddle, 1, kFlySeconds);
   co_await Seconds(kFlySeconds);
   label->node->SetActive(true);

@@ -23,6 +23,8 @@ class SwitcherCollectFX : public Behaviour {
   Ref<Label> label;
   Ref<Node> iconTR;
   float darkBgOpacity = 0.75f;
+  /// How much larger than in its corner the switcher stands in the middle, so that a phone shows what it is.
+  float centreScale = 1;
   bool _isCloseClicked = false;
 };
 
