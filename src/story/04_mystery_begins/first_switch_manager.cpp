@@ -14,7 +14,9 @@ constexpr float kJumpToMiddle = 3, kJumpBack = 1;
 void SwitcherCollectFX::Describe(Type<SwitcherCollectFX>& type) {
   using Self = SwitcherCollectFX;
   type.Required("darkBg", &Self::darkBg).Required("label", &Self::label).Required("iconTR", &Self::iconTR);
-  type.Field("darkBgOpacity", &Self::darkBgOpacity).Field("centreScale", &Self::centreScale).Handler("OnDarkBgClicked", &Self::OnDarkBgClicked);
+  type.Field("darkBgOpacity", &Self::darkBgOpacity)
+      .Field("centreScale", &Self::centreScale)
+      .Handler("OnDarkBgClicked", &Self::OnDarkBgClicked);
 }
 REGISTER_COMPONENT(SwitcherCollectFX);
 
