@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kFlySeconds = 1, kCaptionSeconds = 0.5f, kEndPause = 0.1f;
 constexpr float kJumpToMiddle = 3, kJumpBack = 1;
+/// Once the veil has gone, the switcher beats in its corner, where it stays.
+constexpr float kBeat = 0.3f, kBeatSeconds = 1.6f;
+constexpr int kBeats = 4;
 
 }  // namespace
 
@@ -64,14 +67,24 @@ void FirstSwitchManager::OnFirstFrame() {
   callController->callEndAction.Add(this, &FirstSwitchManager::OnCallEnded);
   // The location shows the switcher whenever it has two sides, and it does so after this first frame.
   if (const auto sides = node->GetInParents<SubLocsController>()) {
-    sides->OnSubLocSwitched.Add(this, [this] { switcherGO->SetActive(isSwitcherShown); });
+    sides->OnSubLocSwitched.Add(this, [this] {
+      StopBeating();
+      switcherGO->SetActive(isSwitcherShown);
+    });
   }
+  switcherScale = switcherGO->LocalScale();
   switcherGO->SetActive(isSwitcherShown);
 }
 
 void FirstSwitchManager::EnableSwitcher(bool enable) {
   isSwitcherShown = enable;
   switcherGO->SetActive(enable);
+}
+
+// A beat cut short would leave the switcher larger or smaller than it is.
+void FirstSwitchManager::StopBeating() {
+  tween::Kill(switcherGO);
+  switcherGO->SetLocalScale(switcherScale);
 }
 
 void FirstSwitchManager::OnCallEnded() {
@@ -83,6 +96,7 @@ void FirstSwitchManager::OnFXFinished() {
   miniGameGO->SetActive(false);
   sublocSwitcher->InstantSwitch();
   EnableSwitcher(true);
+  tween::PunchScale(switcherGO, Vec3(kBeat), kBeatSeconds, kBeats, 0.5f);
   if (fxInstance) fxInstance->Destroy();
   OnFirstSwitchDone.Invoke();
 }

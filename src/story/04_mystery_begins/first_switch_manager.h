@@ -43,6 +43,7 @@ class FirstSwitchManager : public Behaviour {
   void OnFirstFrame() override;
   void OnCallEnded();
   void OnFXFinished();
+  void StopBeating();
 
   Ref<SublocSwitcher> sublocSwitcher;
   /// What `EnableSwitcher` shows, and where the presentation flies to.
@@ -52,6 +53,7 @@ class FirstSwitchManager : public Behaviour {
   Template switcherCollectFX;
 
   Ref<Node> fxInstance;
+  Vec3 switcherScale{1};
   /// Earned by the call, or brought back by a restart.
   bool isSwitcherShown = false;
 };

@@ -217,6 +217,11 @@ TEST_F(MysteryBeginsTest, TheSheriffAnswersOnceAndTheCallEndsWithTheSwitcherOnHi
   Wait(1.2);
   EXPECT_TRUE(IsOnSheriffsSide());
   EXPECT_TRUE(IsShown("switch_button"));
+  const Vec3 scale = Find("switch_button")->LocalScale();
+  Wait(0.3);
+  EXPECT_NE(Find("switch_button")->LocalScale(), scale) << "the switcher beats in its corner";
+  Wait(2);
+  EXPECT_LT(glm::distance(Find("switch_button")->LocalScale(), Vec3(1)), 1e-4f) << "and is its own size again";
   EXPECT_FALSE(IsShown("phone"));
   EXPECT_FALSE(IsShown("call_view"));
   EXPECT_FALSE(Find<ClickCatcher>("to_phone")->IsInteractionEnabled()) << "the phone has done its part";
