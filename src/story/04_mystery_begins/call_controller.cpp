@@ -19,6 +19,8 @@ void CallController::Describe(Type<CallController>& type) {
 REGISTER_COMPONENT(CallController);
 
 void CallController::StartCall() {
+  // Nothing leads away from a call halfway: its end presents the switcher.
+  hold = WaysOutHold(*node);
   lineTr->SetActive(true);
   fullScreenSr->node->SetActive(true);
   fullScreenSr->SetEnabled(false);
@@ -61,6 +63,7 @@ Routine CallController::EndCall() {
   shiftedScreenTr->SetActive(false);
   co_await tween::LocalMove(lineTr, Vec3(-OUTSIDE_POS, 0, 0), SLIDE_ANIM_DUR - firstLeg).Ease(Ease::OutSine);
   lineTr->SetActive(false);
+  hold.Release();
   callEndAction.Invoke();
 }
 

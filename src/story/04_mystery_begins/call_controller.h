@@ -1,5 +1,6 @@
 #pragma once
 
+#include "location/screens/ways_out.h"
 #include "location/talk/walkie_talkie.h"
 #include "story/04_mystery_begins/text_data_mystery_begins.h"
 
@@ -39,6 +40,7 @@ class CallController : public Behaviour {
   Ref<WalkieTalkieLocService> walkieTalkieServ;
   SoundInfo phoneRingSoundInfo;
   AudioHandle ringAudio;
+  WaysOutHold hold;
   bool isAnswered = false;
 };
 

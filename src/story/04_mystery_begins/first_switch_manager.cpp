@@ -8,13 +8,18 @@ namespace {
 
 constexpr float kFlySeconds = 1, kCaptionSeconds = 0.5f, kEndPause = 0.1f;
 constexpr float kJumpToMiddle = 3, kJumpBack = 1;
+/// Once the veil has gone, the switcher beats in its corner, where it stays.
+constexpr float kBeat = 0.3f, kBeatSeconds = 1.6f;
+constexpr int kBeats = 4;
 
 }  // namespace
 
 void SwitcherCollectFX::Describe(Type<SwitcherCollectFX>& type) {
   using Self = SwitcherCollectFX;
   type.Required("darkBg", &Self::darkBg).Required("label", &Self::label).Required("iconTR", &Self::iconTR);
-  type.Field("darkBgOpacity", &Self::darkBgOpacity).Handler("OnDarkBgClicked", &Self::OnDarkBgClicked);
+  type.Field("darkBgOpacity", &Self::darkBgOpacity)
+      .Field("centreScale", &Self::centreScale)
+      .Handler("OnDarkBgClicked", &Self::OnDarkBgClicked);
 }
 REGISTER_COMPONENT(SwitcherCollectFX);
 
@@ -31,7 +36,7 @@ Routine SwitcherCollectFX::ShowFX(Ref<Node> sublocSwitcherTR, Action onFXFinishe
   iconTR->SetLocalScale(cornerScale);
 
   tween::Fade(darkBg, darkBgOpacity, kFlySeconds).From(0);
-  tween::Scale(iconTR, Vec3(1), kFlySeconds);
+  tween::Scale(iconTR, Vec3(centreScale), kFlySeconds);
   tween::Jump(iconTR, centre, kJumpToMiddle, 1, kFlySeconds);
   co_await Seconds(kFlySeconds);
   label->node->SetActive(true);
@@ -62,14 +67,24 @@ void FirstSwitchManager::OnFirstFrame() {
   callController->callEndAction.Add(this, &FirstSwitchManager::OnCallEnded);
   // The location shows the switcher whenever it has two sides, and it does so after this first frame.
   if (const auto sides = node->GetInParents<SubLocsController>()) {
-    sides->OnSubLocSwitched.Add(this, [this] { switcherGO->SetActive(isSwitcherShown); });
+    sides->OnSubLocSwitched.Add(this, [this] {
+      StopBeating();
+      switcherGO->SetActive(isSwitcherShown);
+    });
   }
+  switcherScale = switcherGO->LocalScale();
   switcherGO->SetActive(isSwitcherShown);
 }
 
 void FirstSwitchManager::EnableSwitcher(bool enable) {
   isSwitcherShown = enable;
   switcherGO->SetActive(enable);
+}
+
+// A beat cut short would leave the switcher larger or smaller than it is.
+void FirstSwitchManager::StopBeating() {
+  tween::Kill(switcherGO);
+  switcherGO->SetLocalScale(switcherScale);
 }
 
 void FirstSwitchManager::OnCallEnded() {
@@ -81,6 +96,7 @@ void FirstSwitchManager::OnFXFinished() {
   miniGameGO->SetActive(false);
   sublocSwitcher->InstantSwitch();
   EnableSwitcher(true);
+  tween::PunchScale(switcherGO, Vec3(kBeat), kBeatSeconds, kBeats, 0.5f);
   if (fxInstance) fxInstance->Destroy();
   OnFirstSwitchDone.Invoke();
 }

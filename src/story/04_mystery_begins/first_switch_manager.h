@@ -23,6 +23,8 @@ class SwitcherCollectFX : public Behaviour {
   Ref<Label> label;
   Ref<Node> iconTR;
   float darkBgOpacity = 0.75f;
+  /// How much larger than in its corner the switcher stands in the middle, so that a phone shows what it is.
+  float centreScale = 1;
   bool _isCloseClicked = false;
 };
 
@@ -41,6 +43,7 @@ class FirstSwitchManager : public Behaviour {
   void OnFirstFrame() override;
   void OnCallEnded();
   void OnFXFinished();
+  void StopBeating();
 
   Ref<SublocSwitcher> sublocSwitcher;
   /// What `EnableSwitcher` shows, and where the presentation flies to.
@@ -50,6 +53,7 @@ class FirstSwitchManager : public Behaviour {
   Template switcherCollectFX;
 
   Ref<Node> fxInstance;
+  Vec3 switcherScale{1};
   /// Earned by the call, or brought back by a restart.
   bool isSwitcherShown = false;
 };

@@ -78,7 +78,7 @@ Routine Phone::CheckNumber() {
   if (curPhoneNum == CorrectNumber()) {
     zoomedState->SetActive(false);
     minigameUI->SetActive(false);
-    callController->StartCall();
+    Connect();
   } else {
     SoundManager::PlaySound(wrongNumberSoundInfo);
     label->SetText(textData->phoneMinigameNumberBusy.LocalizedText);
@@ -132,7 +132,14 @@ Routine Phone::TypeRightNumber() {
   co_await Dialing();
   zoomedState->SetActive(false);
   _minigame->EnableMiniGameInteraction(true);
+  Connect();
+}
+
+// The Sheriff's phone ringing is the keypad's win, whether the number was typed or bought; the call holds the way out
+// from here until it ends.
+void Phone::Connect() {
   callController->StartCall();
+  _minigame->CompleteMiniGame();
 }
 
 }  // namespace story::mystery_begins

@@ -33,6 +33,7 @@ class Phone : public Behaviour {
   Routine CheckNumber();
   Routine Dialing();
   Routine TypeRightNumber();
+  void Connect();
 
   Ref<MiniGame> _minigame;
   Ref<Node> _minigameBlocker;

@@ -168,6 +168,36 @@ TEST_F(MysteryBeginsTest, ASkipMidNumberTypesTheSheriffsNumberAndRingsHim) {
   EXPECT_FALSE(IsShown("phone_zoom"));
 }
 
+TEST_F(MysteryBeginsTest, APaidSkipEndsInTheKeypadsWinWheneverItComes) {
+  // Before a key, halfway through a number, and while a wrong number's dots run: the button is off then, but a skip
+  // that comes all the same still ends in the win, and the keys blocked by the check do not stay in the way.
+  const struct {
+    const char* keys;
+    double wait;
+    bool byButton;
+  } cases[]{{"", 0, true}, {"99", 0, true}, {"11111", 1, false}, {"46203", 1, false}};
+  for (const auto& [keys, wait, byButton] : cases) {
+    OpenPhone();
+    int wins = 0;
+    Find<MiniGame>("phone")->OnWon.Add(this, [&wins] { ++wins; });
+    Dial(keys);
+    Wait(wait);
+    if (byButton) {
+      Touch("phone/skip_button");
+    } else {
+      EXPECT_FALSE(CanTouch("phone/skip_button")) << keys;
+      ThePhone()->OnSkipClicked();
+    }
+    EXPECT_EQ(wins, 0) << keys << ": the number is typed and dialled first";
+    EXPECT_TRUE(WaitUntil([&wins] { return wins > 0; }, 8)) << keys;
+    EXPECT_TRUE(IsShown("call_line")) << keys;
+    Wait(3);
+    EXPECT_EQ(wins, 1) << keys;
+    EXPECT_TRUE(IsShown("call_line")) << keys << ": one call, and no busy line after it";
+    ReleaseLocation();
+  }
+}
+
 TEST_F(MysteryBeginsTest, TheSheriffAnswersOnceAndTheCallEndsWithTheSwitcherOnHisSide) {
   OpenPhone();
   DialAndWait("46203");
@@ -187,6 +217,11 @@ TEST_F(MysteryBeginsTest, TheSheriffAnswersOnceAndTheCallEndsWithTheSwitcherOnHi
   Wait(1.2);
   EXPECT_TRUE(IsOnSheriffsSide());
   EXPECT_TRUE(IsShown("switch_button"));
+  const Vec3 scale = Find("switch_button")->LocalScale();
+  Wait(0.3);
+  EXPECT_NE(Find("switch_button")->LocalScale(), scale) << "the switcher beats in its corner";
+  Wait(2);
+  EXPECT_LT(glm::distance(Find("switch_button")->LocalScale(), Vec3(1)), 1e-4f) << "and is its own size again";
   EXPECT_FALSE(IsShown("phone"));
   EXPECT_FALSE(IsShown("call_view"));
   EXPECT_FALSE(Find<ClickCatcher>("to_phone")->IsInteractionEnabled()) << "the phone has done its part";

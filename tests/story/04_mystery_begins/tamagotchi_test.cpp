@@ -15,9 +15,11 @@ class TamagotchiTest : public MysteryStage {
     pet->OnSleeping.Add(this, [this] { ++naps; });
   }
 
-  /// Presses the toy's buttons: p for power, f for food, s for soap.
+  /// Presses the toy's buttons: p for power, f for food, s for soap. A line that a press has opened is closed before
+  /// the next, and the last is left open.
   void Press(std::string_view buttons) {
     for (const char button : buttons) {
+      if (IsTalking()) SkipTalk();
       Touch(button == 'p' ? "button_power" : button == 'f' ? "button_food" : "button_soap");
       Step();
     }
@@ -49,6 +51,7 @@ TEST_F(TamagotchiTest, ThePetIsWashedAndFedInEitherOrderAndOnlyThenGoesToSleep) 
             {"pfpspp", State::Sleeping, "munch pet_wash pet_sleep"}};
   for (const auto& [presses, state, sounds] : cases) {
     pet->OnResetClick();
+    if (IsTalking()) SkipTalk();
     Sounds();
     Press(presses);
     EXPECT_EQ(pet->State(), state) << presses;
@@ -68,6 +71,23 @@ TEST_F(TamagotchiTest, ChoosingSoapCancelsTheFoodAndLeavesBothIconsWithSoapBlink
   EXPECT_TRUE(pet->IsSoapSelected());
   EXPECT_TRUE(StaysShown("food_icon"));
   EXPECT_FALSE(StaysShown("soap_icon"));
+}
+
+TEST_F(TamagotchiTest, APressThatDoesNothingSaysWhatThePupWants) {
+  Touch("battery_lid");
+  Wait(0.1);
+  EXPECT_TRUE(IsTalking()) << "the lid says that the pup must sleep first";
+  const struct {
+    const char* presses;
+    bool remarked;
+  } cases[]{{"f", true}, {"s", true}, {"pp", true}, {"psp", false}, {"pspp", true}, {"pspfp", false}};
+  for (const auto& [presses, remarked] : cases) {
+    pet->OnResetClick();
+    if (IsTalking()) SkipTalk();
+    Press(presses);
+    Wait(0.1);
+    EXPECT_EQ(IsTalking(), remarked) << presses;
+  }
 }
 
 TEST_F(TamagotchiTest, ARestartForgetsAChoiceSoThatPowerOnlySwitchesOnAgain) {

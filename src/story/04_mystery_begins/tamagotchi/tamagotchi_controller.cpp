@@ -13,6 +13,7 @@ void TamagotchiController::Describe(Type<TamagotchiController>& type) {
   type.Required("happy", &Self::happy).Required("sleepy", &Self::sleepy);
   type.Field("washSoundInfo", &Self::washSoundInfo).Field("eatSoundInfo", &Self::eatSoundInfo);
   type.Field("sleepSoundInfo", &Self::sleepSoundInfo).Field("OnSleeping", &Self::OnSleeping);
+  type.Field("OnNothingChosen", &Self::OnNothingChosen).Field("OnPressedWhileOff", &Self::OnPressedWhileOff);
   type.Handler("OnPowerButtonClick", &Self::OnPowerButtonClick).Handler("OnFoodButtonClick", &Self::OnFoodButtonClick);
   type.Handler("OnSoapButtonClick", &Self::OnSoapButtonClick).Handler("OnSkipClick", &Self::OnSkipClick);
   type.Handler("OnResetClick", &Self::OnResetClick);
@@ -72,6 +73,8 @@ void TamagotchiController::OnPowerButtonClick() {
     StopBlinking();
     _isSoapIdling = false;
     Wash();
+  } else if (currentState != TamagotchiState::Sleeping) {
+    OnNothingChosen.Invoke();
   }
 }
 
@@ -92,11 +95,13 @@ void TamagotchiController::GoToSleep() {
 }
 
 void TamagotchiController::OnFoodButtonClick() {
+  if (!_isSkipping && !_isOn) return OnPressedWhileOff.Invoke();
   if (_isSkipping || !_isOn || !foodGO->IsActive()) return;
   Select(true);
 }
 
 void TamagotchiController::OnSoapButtonClick() {
+  if (!_isSkipping && !_isOn) return OnPressedWhileOff.Invoke();
   if (_isSkipping || !_isOn || !soapGO->IsActive()) return;
   Select(false);
 }

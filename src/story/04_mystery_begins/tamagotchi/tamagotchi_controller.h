@@ -33,6 +33,10 @@ class TamagotchiController : public Behaviour {
 
   /// On falling asleep, the solved state, by the power button or by a skip.
   Event<> OnSleeping;
+  /// A press that does nothing, so that the scene can say what the toy wants: power while it is awake and needs
+  /// something but nothing has been chosen, or soap or food while it is switched off.
+  Event<> OnNothingChosen;
+  Event<> OnPressedWhileOff;
 
  private:
   static constexpr float kBlinkSeconds = 0.5f;
