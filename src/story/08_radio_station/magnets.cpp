@@ -58,7 +58,7 @@ void MagnetsController::Describe(Type<MagnetsController>& type) {
   using Self = MagnetsController;
   type.Required("_findable", &Self::_findable).Required("_magnets", &Self::_magnets);
   type.Required("_placedMagnetSpriteRenderer", &Self::_placedMagnetSpriteRenderer);
-  type.Field("_magnetDropSound", &Self::_magnetDropSound);
+  type.Field("_magnetDropSound", &Self::_magnetDropSound).Field("OnWrongOrder", &Self::OnWrongOrder);
 }
 REGISTER_COMPONENT(MagnetsController);
 
@@ -89,7 +89,11 @@ void MagnetsController::MagnetRemoved(Ref<MagnetDraggable> magnet) {
 }
 
 void MagnetsController::CheckForSuccess() {
-  if (!std::ranges::all_of(_magnets, &MagnetDraggable::IsInRightPlace)) return;
+  if (!std::ranges::all_of(_magnets, &MagnetDraggable::IsInRightPlace)) {
+    const auto outOfOrder = [](const auto& magnet) { return magnet->IsPlaced() && !magnet->IsInRightPlace(); };
+    if (std::ranges::any_of(_magnets, outOfOrder)) OnWrongOrder.Invoke();
+    return;
+  }
   _findable->SetActive(true);
   _placedMagnetSpriteRenderer->node->SetActive(false);
   for (const auto& magnet : _magnets) magnet->node->SetActive(false);

@@ -52,6 +52,9 @@ class MagnetsController : public Behaviour {
 
   int PlacedCount() const { return _placedCount; }
 
+  /// Raised when a magnet goes on while one on the board is out of its order, so the scene can say how to start over.
+  Event<> OnWrongOrder;
+
  private:
   /// Where a lifted magnet is drawn among the others.
   static constexpr int kLiftedOrder = 3;

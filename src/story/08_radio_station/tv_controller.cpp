@@ -71,7 +71,8 @@ void TVController::Skip() {
 void RotatorWithShader::Describe(Type<RotatorWithShader>& type) {
   using Self = RotatorWithShader;
   type.Needs<Collider>().Field("shaderPropertyName", &Self::shaderPropertyName);
-  type.Field("_rotateSound", &Self::_rotateSound).Bool("IsLocked", &Self::IsLocked);
+  type.Field("_rotateSound", &Self::_rotateSound).Field("OnLetGoTooSoon", &Self::OnLetGoTooSoon);
+  type.Bool("IsLocked", &Self::IsLocked);
 }
 
 REGISTER_COMPONENT(RotatorWithShader);
@@ -109,7 +110,10 @@ void RotatorWithShader::OnPointerHeld() {
 void RotatorWithShader::OnPointerUp() {
   if (!std::exchange(isPressed, false)) return;
   if (_rotateSound) _rotateSound->StopClip();
-  if (Target()->material.GetFloat(shaderPropertyName) >= kLockValue) return;
+  if (Target()->material.GetFloat(shaderPropertyName) >= kLockValue) {
+    OnLetGoTooSoon.Invoke();
+    return;
+  }
   node->Get<Collider>()->SetEnabled(false);
   OnLocked();
 }

@@ -1,6 +1,7 @@
 #include "location/talk/walkie_talkie.h"
 #include "radio_stage.h"
 #include "story/08_radio_station/item_clue_radio_station.h"
+#include "story/08_radio_station/tv_controller.h"
 
 namespace test {
 namespace {
@@ -133,6 +134,24 @@ TEST_F(RadioTest, TheHintOnOfferFollowsEachStep) {
   }
   EXPECT_TRUE(CanTouch("postcard"));
   EXPECT_EQ(HintStepOf("postcard"), 2);
+}
+
+TEST_F(RadioTest, AKnobLetGoTooSoonAndAMagnetOutOfOrderAreAnswered) {
+  OpenMusicRoom("to_tv");
+  Touch("color_knob");
+  auto lines = Listen();
+  ASSERT_FALSE(lines.empty()) << "a bare tap on a knob";
+  EXPECT_NE(lines.front().find("Not far enough"), std::string::npos) << lines.front();
+  EXPECT_FALSE(Find<story::radio_station::RotatorWithShader>("color_knob")->IsLocked());
+
+  Touch("tv/close_button");
+  Touch("to_magnets");
+  SkipTalk();
+  Drag(Where("magnet_yellow"), Where("sticker_yellow") - Vec2(0, 0.5f), 0.4);
+  lines = Listen();
+  ASSERT_FALSE(lines.empty()) << "two dots before one";
+  EXPECT_NE(lines.front().find("Wrong order"), std::string::npos) << lines.front();
+  EXPECT_EQ(HintStepOf("postcard"), 1);
 }
 
 TEST_F(RadioTest, TheBeeComesInWhicheverOfWindowAndFlowerIsLast) {
