@@ -99,6 +99,7 @@ TEST_F(MiniGamesTest, AStringIsTunedByItsPegAndTheGuitarWinsWhenAllAre) {
   Peg(0, 1);
   EXPECT_NEAR(Pitch(0), 0.9f, 1e-4f) << "a peg turns before any string is chosen";
   EXPECT_FALSE(IsShown("string_name"));
+  SkipTalk();
 
   Touch("select_0");
   EXPECT_EQ(guitar->SelectedIndex(), 0);

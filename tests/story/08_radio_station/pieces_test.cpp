@@ -43,6 +43,7 @@ class PiecesTest : public test::ItemStage {
   bounds: {size: [14, 10], Collider: {enabled: false}}
   findable: {active: false, size: [1, 1]}
   wrong: {active: false}
+  wrong_spot: {active: false}
   placed_base: {size: [1, 1], SpriteRenderer: {}, order: 5}
   sticker_a: {at: [-3, 2], size: [1, 1]}
   sticker_b: {at: [0, 2], size: [1, 1]}
@@ -54,7 +55,7 @@ class PiecesTest : public test::ItemStage {
   magnet_c: {at: [3, -3], size: [1.2, 1.2], SpriteRenderer: {}, MagnetDraggable: {_yellowSticker: sticker_c, boundsCollider: bounds, _solutionOrder: )" +
         orders.substr(2, 1) + R"(}}
   board: {MagnetsController: {_findable: findable, _magnets: [magnet_a, magnet_b, magnet_c], _placedMagnetSpriteRenderer: placed_base,
-                                OnWrongOrder: wrong.Show}})");
+                                OnWrongOrder: wrong.Show, OnWrongSpot: wrong_spot.Show}})");
   }
 
   /// Drags a magnet so that, held half a unit above the finger, it is let go at that point.
@@ -116,6 +117,11 @@ TEST_F(PiecesTest, AMagnetSnapsOnlyWithinReachOfItsSticker) {
 
   PutAt("magnet_b", Vec2(40, 40));
   EXPECT_TRUE(IsNear("magnet_b", Vec2(7, 5))) << "held within the bounds";
+  EXPECT_FALSE(Raised("wrong_spot")) << "let go on no spot";
+
+  PutAt("magnet_c", Where("sticker_b") + Vec2(0.7f, 0));
+  EXPECT_FALSE(Placed("magnet_c"));
+  EXPECT_TRUE(Raised("wrong_spot")) << "let go on the spot of another";
 }
 
 TEST_F(PiecesTest, TheMagnetsOpenOnlyInTheirOrder) {

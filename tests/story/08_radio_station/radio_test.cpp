@@ -1,6 +1,7 @@
 #include "location/talk/walkie_talkie.h"
 #include "radio_stage.h"
 #include "story/08_radio_station/item_clue_radio_station.h"
+#include "story/08_radio_station/magnets.h"
 #include "story/08_radio_station/tv_controller.h"
 
 namespace test {
@@ -136,22 +137,41 @@ TEST_F(RadioTest, TheHintOnOfferFollowsEachStep) {
   EXPECT_EQ(HintStepOf("postcard"), 2);
 }
 
-TEST_F(RadioTest, AKnobLetGoTooSoonAndAMagnetOutOfOrderAreAnswered) {
+TEST_F(RadioTest, EachWrongTryAtTheMusicRoomsPuzzlesIsAnswered) {
   OpenMusicRoom("to_tv");
+  const auto heard = [this](std::string_view words) {
+    const auto lines = Listen();
+    return !lines.empty() && lines.front().find(words) != std::string::npos;
+  };
   Touch("color_knob");
-  auto lines = Listen();
-  ASSERT_FALSE(lines.empty()) << "a bare tap on a knob";
-  EXPECT_NE(lines.front().find("Not far enough"), std::string::npos) << lines.front();
+  EXPECT_TRUE(heard("Not far enough")) << "a bare tap on a knob";
   EXPECT_FALSE(Find<story::radio_station::RotatorWithShader>("color_knob")->IsLocked());
-
   Touch("tv/close_button");
+
   Touch("to_magnets");
   SkipTalk();
+  Drag(Where("magnet_red"), Where("sticker_blue") - Vec2(0, 0.5f), 0.4);
+  EXPECT_TRUE(heard("another colour")) << "red on the blue spot";
+  EXPECT_FALSE(Find<story::radio_station::MagnetDraggable>("magnet_red")->IsPlaced());
   Drag(Where("magnet_yellow"), Where("sticker_yellow") - Vec2(0, 0.5f), 0.4);
-  lines = Listen();
-  ASSERT_FALSE(lines.empty()) << "two dots before one";
-  EXPECT_NE(lines.front().find("Wrong order"), std::string::npos) << lines.front();
+  EXPECT_TRUE(heard("Wrong order")) << "two dots before one";
   EXPECT_EQ(HintStepOf("postcard"), 1);
+  Touch("magnets/close_button");
+
+  Touch("to_microphone");
+  SkipTalk();
+  Touch("push_dead");
+  EXPECT_TRUE(heard("switched off")) << "the big button before the power";
+  Touch("power_button");
+  EXPECT_FALSE(IsShown("push_dead"));
+  Touch("microphone/close_button");
+
+  Touch("to_guitar");
+  SkipTalk();
+  Swipe(Where("peg_1"), {0, 1.2f});
+  EXPECT_TRUE(heard("letter of a string")) << "a peg before a string is chosen";
+  Swipe(Where("peg_1"), {0, 1.2f});
+  EXPECT_FALSE(heard("letter of a string")) << "said once";
 }
 
 TEST_F(RadioTest, TheBeeComesInWhicheverOfWindowAndFlowerIsLast) {
