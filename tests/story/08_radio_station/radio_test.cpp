@@ -174,6 +174,17 @@ TEST_F(RadioTest, EachWrongTryAtTheMusicRoomsPuzzlesIsAnswered) {
   EXPECT_FALSE(heard("letter of a string")) << "said once";
 }
 
+TEST_F(RadioTest, TheMetronomeOnItsShelfSaysHowItComesDown) {
+  Open();
+  Go("to_studio");
+  SkipTalk();
+  Touch("metronome_shelf");
+  const auto lines = Listen();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("out of reach"), std::string::npos) << lines.front();
+  EXPECT_FALSE(IsShown("metronome")) << "it stays up until the speaker booms";
+}
+
 TEST_F(RadioTest, TheBeeComesInWhicheverOfWindowAndFlowerIsLast) {
   for (const bool windowFirst : {true, false}) {
     SCOPED_TRACE(windowFirst ? "window first" : "flower first");
