@@ -111,7 +111,8 @@ void RotatorWithShader::OnPointerUp() {
   if (!std::exchange(isPressed, false)) return;
   if (_rotateSound) _rotateSound->StopClip();
   if (Target()->material.GetFloat(shaderPropertyName) >= kLockValue) {
-    OnLetGoTooSoon.Invoke();
+    // A knob switched off meanwhile, by a paid skip, has nothing more to be told.
+    if (!IsLocked()) OnLetGoTooSoon.Invoke();
     return;
   }
   node->Get<Collider>()->SetEnabled(false);
