@@ -172,6 +172,8 @@ TEST_F(RadioTest, EachWrongTryAtTheMusicRoomsPuzzlesIsAnswered) {
   EXPECT_TRUE(heard("letter of a string")) << "a peg before a string is chosen";
   Swipe(Where("peg_1"), {0, 1.2f});
   EXPECT_FALSE(heard("letter of a string")) << "said once";
+  Touch("peg_2");
+  EXPECT_TRUE(heard("A peg turns with a swipe")) << "a bare tap on a peg";
 }
 
 TEST_F(RadioTest, TheMetronomeOnItsShelfSaysHowItComesDown) {
