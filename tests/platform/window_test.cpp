@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/waits.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/gl/kept_window.h"
 
 namespace platform {
 namespace {
@@ -112,6 +113,48 @@ TEST(Window, AnswersARealPointerKeysResizingHidingAndTermination) {
   EXPECT_NE(log.find(DesktopPlatform::kFirstPictureLine), std::string::npos);
   EXPECT_EQ(log.find("Error"), std::string::npos) << log;
   std::filesystem::remove_all(folder);
+}
+
+/// A frame of nothing but its background, changed only within `damage`.
+Frame Backdrop(Color color, std::vector<Box> damage) {
+  Frame frame;
+  frame.window = Vec2(64);
+  frame.viewport = {Vec2(0), Vec2(64)};
+  frame.background = color;
+  frame.damage = std::move(damage);
+  return frame;
+}
+
+/// The window's colour at a pixel. The boxes above lie as well one way up as the other.
+glm::u8vec4 PixelAt(int x, int y) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glm::u8vec4 pixel{0};
+  glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+  return pixel;
+}
+
+TEST(Window, ThatKeepsItsPictureIsDrawnOnlyWhereAFrameChanged) {
+  const VirtualDisplay display;
+  GlWindow window = GlWindow::Fixed("Kept", 64, 64);
+  ASSERT_TRUE(window.KeepsPicture()) << "A window through EGL on this display can keep its picture";
+  KeptWindow graphics;
+  graphics.SetWindowKeepsPicture(true);
+
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1};
+  // Its first frame is drawn whole, whatever its damage says.
+  graphics.Draw(Backdrop(red, {{Vec2(0), Vec2(8)}}));
+  window.Present();
+  graphics.Draw(Backdrop(blue, {{Vec2(16, 24), Vec2(32, 40)}}));
+  window.Present();
+  graphics.Draw(Backdrop(green, {{Vec2(40, 24), Vec2(56, 40)}}));
+  window.Present();
+
+  EXPECT_EQ(PixelAt(4, 60), glm::u8vec4(255, 0, 0, 255)) << "Never damaged since the first frame";
+  EXPECT_EQ(PixelAt(20, 32), glm::u8vec4(0, 0, 255, 255)) << "Kept over a later frame";
+  EXPECT_EQ(PixelAt(48, 32), glm::u8vec4(0, 255, 0, 255));
+  GLint bound = -1;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  EXPECT_EQ(bound, 0) << "It draws straight into the window, with no picture of its own to copy";
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ class Surveyor : public MeteredDevice {
 class WindowedDevice : public playtest::Device, AudioOutput {
  public:
   explicit WindowedDevice(std::set<std::string> places)
-      : Device({}), window(platform::GlWindow::Fixed("", kWidth, kHeight)), places(std::move(places)) {}
+      : Device({}), window(platform::GlWindow::Fixed("", kWidth, kHeight)), places(std::move(places)) {
+    graphics.SetWindowKeepsPicture(window.KeepsPicture());
+  }
   ~WindowedDevice() override { Kill(); }
 
   platform::GlWindow& Window() { return window; }

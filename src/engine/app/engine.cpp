@@ -91,12 +91,11 @@ void Engine::Step(double seconds) {
 }
 
 bool Engine::Draw() {
-  if (!platform.graphics || !Compositor::Compose()) return false;
-  // Only what moves by itself has moved: it is shown at a lower rate, and the changes gather until then.
-  if (!Time::IsStirred() && Time::RealNow() - lastDrawnAt < 1 / Time::kCalmFramesPerSecond - 1e-3) {
-    Compositor::Hold();
-    return false;
-  }
+  if (!platform.graphics) return false;
+  // While only what moves by itself moves, it is shown at a lower rate, and the changes gather until then; the frame
+  // is not even made before it is due.
+  if (!Time::IsStirred() && Time::RealNow() - lastDrawnAt < 1 / Time::kCalmFramesPerSecond - 1e-3) return false;
+  if (!Compositor::Compose()) return false;
   lastDrawnAt = Time::RealNow();
   platform.graphics->Draw(Compositor::Latest());
   return true;

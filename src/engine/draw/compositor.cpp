@@ -76,17 +76,9 @@ double FilledPixels(const Frame& frame) {
   return pixels;
 }
 
-void Compositor::Hold() {
-  Compositor& self = Get();
-  self.isHeld = true;
-  self.isLost |= self.latestIsNew;
-}
-
 bool Compositor::ComposeFrame() {
-  if (!std::exchange(isHeld, false)) {
-    std::swap(frame, former);
-    damage.Advance();
-  }
+  std::swap(frame, former);
+  damage.Advance();
   const Ref<Camera> camera = Camera::Main() ? Camera::Main() : Camera::Interface();
   frame.window = Screen::WindowSize();
   frame.viewport = Screen::Viewport();
@@ -108,9 +100,9 @@ bool Compositor::ComposeFrame() {
   }
   for (const Texture* texture : frame.enlarged) texture->Sharpen();
   frame.revision = HighestRevision(frame.batches);
-  latestIsNew = std::exchange(isLost, false) || drawsInFull;
-  damage.Find(frame, former, latestIsNew);
-  if (!latestIsNew && LookAlike(frame, former)) frame.damage.clear();
+  const bool isNew = std::exchange(isLost, false) || drawsInFull;
+  damage.Find(frame, former, isNew);
+  if (!isNew && LookAlike(frame, former)) frame.damage.clear();
   return !frame.damage.empty();
 }
 

@@ -18,8 +18,6 @@ class Compositor : public Module<Compositor> {
  public:
   /// Makes the frame for the scene as it stands. False when it looks like the one that was drawn last.
   static bool Compose() { return Get().ComposeFrame(); }
-  /// The frame that `Compose` made is not drawn: the next one is compared with the one drawn before it.
-  static void Hold();
   /// What `Compose` made. Its textures last until the next step.
   static const Frame& Latest() { return Get().frame; }
   static size_t DrawCalls() { return Latest().batches.size(); }
@@ -40,8 +38,6 @@ class Compositor : public Module<Compositor> {
   std::atomic<bool> isWindowSmall = true;
   bool drawsInFull = false;
   bool isLost = true;
-  bool isHeld = false;
-  bool latestIsNew = false;
   DrawList list;
   Damage damage;
   Frame frame;

@@ -11,7 +11,7 @@ namespace engine {
 class Damage {
  public:
   /// No more boxes than this: each costs every batch that it touches another draw call.
-  static constexpr size_t kMostBoxes = 4;
+  static constexpr size_t kMostBoxes = 8;
 
   /// Sets the bounds of the frame's batches, and its damage against the frame before, which must have been given before
   /// the last `Advance`. That is the whole window when `isNew`.

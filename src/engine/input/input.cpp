@@ -21,7 +21,11 @@ Ref<Node> ColliderAt(Vec2 screenPoint) {
 
 Vec2 Input::PointerInWorld() { return ScreenToView(Camera::ViewOf(Camera::Main()), Pointer()); }
 
-bool Input::IsPointerOverInterface() { return Get().interface && Get().interface->HitTest(Pointer()); }
+bool Input::IsPointerOverInterface() {
+  // A press that the interface handed on is the world's, wherever the interface lies.
+  if (Get().isHandedToWorld) return false;
+  return Get().interface && Get().interface->HitTest(Pointer());
+}
 
 Ref<Node> Input::HitTest(Vec2 point) {
   const Ref<Node> widget = Get().interface ? Get().interface->HitTest(point) : Ref<Node>();
@@ -69,10 +73,20 @@ void Input::Dispatch() {
 
 void Input::Press() {
   pressedNow = true;
+  isHandedToWorld = false;
   interfaceHolds = IsPointerOverInterface();
   if (interfaceHolds) return Guarded([&] { interface->Press(pointer); });
   holder = ColliderAt(pointer);
   Send(&Behaviour::OnPointerDown);
+}
+
+void Input::HandPressToWorld() {
+  Input& self = Get();
+  if (!self.down || !self.interfaceHolds) return;
+  self.interfaceHolds = false;
+  self.isHandedToWorld = true;
+  self.holder = ColliderAt(self.pointer);
+  self.Send(&Behaviour::OnPointerDown);
 }
 
 void Input::Release() {
@@ -80,6 +94,7 @@ void Input::Release() {
   if (std::exchange(interfaceHolds, false) && interface) Guarded([&] { interface->Release(pointer); });
   Send(&Behaviour::OnPointerUp);
   holder = {};
+  isHandedToWorld = false;
 }
 
 void Input::Send(void (Behaviour::*hook)()) {

@@ -40,6 +40,9 @@ class Input : public Module<Input> {
   static Vec3 Acceleration();
 
   static void SetInterface(PointerLayer* layer) { Get().interface = layer; }
+  /// Takes a press that the interface holds away from it, which hears no more of it, and gives it to what lies under
+  /// the pointer in the world, as if it had been pressed there now.
+  static void HandPressToWorld();
 
   // ---- For the platform. Points are window pixels from the top left corner.
 
@@ -68,6 +71,7 @@ class Input : public Module<Input> {
   bool pressedNow = false;
   bool releasedNow = false;
   bool interfaceHolds = false;
+  bool isHandedToWorld = false;
   Ref<Node> holder;
   PointerLayer* interface = nullptr;
   std::array<bool, 5> keys{};

@@ -42,8 +42,9 @@ DesktopPlatform::DesktopPlatform(const CommandLine& commandLine, const std::stri
       storage(commandLine.dataDir.empty() ? UserDataFolder() : commandLine.dataDir),
       log(commandLine.dataDir.empty() ? UserLogFolder() : commandLine.dataDir),
       window(GlWindow::OnDesktop(title)) {
-  Log::Info("Drawing with {} on {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-            SDL_GetCurrentVideoDriver());
+  graphics.SetWindowKeepsPicture(window.KeepsPicture());
+  Log::Info("Drawing with {} on {}{}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+            SDL_GetCurrentVideoDriver(), window.KeepsPicture() ? ", into a window that keeps its picture" : "");
 }
 
 Platform DesktopPlatform::Ports() {

@@ -1,5 +1,6 @@
 #include "platform/gl/gl_window.h"
 
+#include <EGL/egl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -21,6 +22,18 @@ bool FellBackOnNoDisplay() {
   return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked);
 }
 
+/// Asks the driver to keep the window's picture from one frame to the next. A driver may refuse, and only a window made
+/// through EGL can be asked.
+bool AskToKeepPicture() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  if (eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) != EGL_TRUE) return false;
+  EGLint behaviour = 0;
+  return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+         behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 GlWindow::Video::Video(const char* driver) {
@@ -31,6 +44,8 @@ GlWindow::Video::Video(const char* driver) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Through EGL a window can be asked to keep its picture between frames.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw engine::Error(fmt::format("{} ({})", kNoDisplay, SDL_GetError()));
 }
 
@@ -82,6 +97,7 @@ GlWindow::GlWindow(std::unique_ptr<Video> running, const std::string& title, int
     throw engine::Error(
         fmt::format("The game needs OpenGL ES 3, which the graphics driver does not offer. ({})", SDL_GetError()));
   }
+  keepsPicture = AskToKeepPicture();
 }
 
 engine::Vec2 GlWindow::SizeInPixels() const {

@@ -23,6 +23,9 @@ class GlWindow {
 
   SDL_Window* Handle() const { return window.get(); }
   engine::Vec2 SizeInPixels() const;
+  /// Whether the driver promised that what was drawn into the window stays there after `Present`, so that a frame
+  /// need only draw where it differs from the last.
+  bool KeepsPicture() const { return keepsPicture; }
   void Present() { SDL_GL_SwapWindow(window.get()); }
 
  private:
@@ -37,6 +40,7 @@ class GlWindow {
   std::unique_ptr<Video> video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+  bool keepsPicture = false;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@ void TextData_Robbery::Describe(Type<TextData_Robbery>& type) {
   type.Required("FingerprintZoom", &Self::FingerprintZoom);
   type.Required("FingerprintClickTexts", &Self::FingerprintClickTexts);
   type.Required("WilkinsAndSheriffDialog", &Self::WilkinsAndSheriffDialog);
+  type.Field("WilkinsRepeats", &Self::WilkinsRepeats);
   type.Required("SheriffAndMssPetersonClueDialog", &Self::SheriffAndMssPetersonClueDialog);
   type.Required("FingerprintKit", &Self::FingerprintKit).Required("Fingerprint", &Self::Fingerprint);
   type.Required("LockPick", &Self::LockPick).Required("Stone", &Self::Stone);

@@ -18,6 +18,8 @@ class TextData_Robbery : public LocationTextsData {
   std::vector<LocationText> FingerprintClickTexts;
   /// Wilkins first, then the Sheriff, and so on.
   std::vector<LocationText> WilkinsAndSheriffDialog;
+  /// What Wilkins says, one at a time, when asked again.
+  std::vector<LocationText> WilkinsRepeats;
   /// The Sheriff first, then Miss Peterson.
   std::vector<LocationText> SheriffAndMssPetersonClueDialog;
   LocationText FingerprintKit;

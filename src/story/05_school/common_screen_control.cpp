@@ -10,6 +10,9 @@ namespace {
 /// How far the shards fall, in local units, and the most that each waits before it goes.
 constexpr float kShardsFall = 16;
 constexpr float kMostShardDelay = 0.3f;
+/// The figures' animations.
+constexpr const char* kIdle = "idle";
+constexpr const char* kTalk = "talk";
 
 }  // namespace
 
@@ -23,7 +26,7 @@ void CommonScreenControl::Describe(Type<CommonScreenControl>& type) {
   type.Required("glassShards", &Self::glassShards).Required("windowOpenerClicker", &Self::windowOpenerClicker);
   type.Required("windowZoomed", &Self::windowZoomed).Required("enterBtnDalvo", &Self::enterBtnDalvo);
   type.Required("crowbarDrag", &Self::crowbarDrag).Required("rockDrag", &Self::rockDrag);
-  type.Required("sheriffCloud", &Self::sheriffCloud);
+  type.Required("sheriffCloud", &Self::sheriffCloud).Field("switcherCue", &Self::switcherCue);
   type.Required("stickForKeys", &Self::stickForKeys).Required("stickAnim", &Self::stickAnim);
   type.Required("stickHitPos", &Self::stickHitPos).Required("keysAnim", &Self::keysAnim);
   type.Required("keysDropPos", &Self::keysDropPos).Field("stickAnimDur", &Self::stickAnimDur);
@@ -40,6 +43,7 @@ void CommonScreenControl::Describe(Type<CommonScreenControl>& type) {
   type.Handler("OnRockPlacedOnWindow", &Self::OnRockPlacedOnWindow).Handler("OnStickDropped", &Self::OnStickDropped);
   type.Handler("OnStickDroppedInAreaWithWrongCondition", &Self::OnStickDroppedInAreaWithWrongCondition);
   type.Handler("DalvoTryEnterVentilation_NO_WT", &Self::DalvoTryEnterVentilation_NO_WT);
+  type.Handler("CueSwitcher", &Self::CueSwitcher).Handler("CueWayIn", &Self::CueWayIn);
   type.Bool("IsGlassBroken", [](const Self& self) { return self.IsGlassBroken; });
   type.Bool("IsAlarmOff", [](const Self& self) { return self.IsAlarmOff; });
   // What the way into the vent waits for, for a walkthrough to ask.
@@ -71,7 +75,10 @@ void CommonScreenControl::OnSubLocSwitched() {
   const bool isDalvoAtTheWindow = dalvosSide && dalvosSide->ScreensController()->CurrentScreenIndex() == 0;
   if (dalvoAnim) dalvoAnim->node->SetActive(!isDalvo && isDalvoAtTheWindow);
   if (sheriffAnim) sheriffAnim->node->SetActive(isDalvo);
+  // A talk cut short by the switch leaves nobody talking.
+  if (sheriffAnim && isDalvo) sheriffAnim->Loop(kIdle);
   windowOpenerClicker->node->SetActive(!isDalvo);
+  if (switcherCue) switcherCue->SetActive(false);
   Log::Info("_isCatOut: {}, _isWTGiven: {}, _isVentilationOpened: {}, isDalvo: {}", _isCatOut, _isWTGiven,
             _isVentilationOpened, isDalvo);
 
@@ -121,6 +128,14 @@ void CommonScreenControl::SetGlassBrokenState() {
   IsGlassBroken = true;
 }
 
+void CommonScreenControl::CueSwitcher() {
+  if (switcherCue) switcherCue->SetActive(true);
+}
+
+void CommonScreenControl::CueWayIn() {
+  if (!IsDalvosSide() && _isVentilationOpened && _isWTGiven && _isCatOut) CueSwitcher();
+}
+
 void CommonScreenControl::DalvoTryEnterVentilation_NO_WT() {
   const auto& texts = rockDrag->location->LocText<TextData_School>();
   if (!IsDalvosSide()) return Say(texts.sheriffTriesEnterVentilation);
@@ -128,10 +143,23 @@ void CommonScreenControl::DalvoTryEnterVentilation_NO_WT() {
   if (!ventilationTalk.IsRunning()) ventilationTalk = StartRoutine(TalkAboutVentilation());
 }
 
+Routine CommonScreenControl::TalkWithSheriff(const std::vector<LocationText>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Narrative line = LocationTextExtensions::ConvertToNarrative(lines[i]);
+    if (i % 2 == 0) {
+      co_await _narrativeProvider->MakeConversation(sheriffCloud, true, true, {line});
+      continue;
+    }
+    if (sheriffAnim) sheriffAnim->Loop(kTalk);
+    co_await sheriffCloud->ShowWaitForClose(line);
+    if (sheriffAnim) sheriffAnim->Loop(kIdle);
+  }
+}
+
 Routine CommonScreenControl::TalkAboutVentilation() {
   const auto& texts = rockDrag->location->LocText<TextData_School>();
-  co_await _narrativeProvider->MakeConversation(
-      sheriffCloud, true, true, LocationTextExtensions::ConvertToNarrative(texts.dalvoClickVentilationFirstTime));
+  co_await TalkWithSheriff(_isVentilationOpened ? texts.dalvoClickVentilationOpenFirstTime
+                                                : texts.dalvoClickVentilationFirstTime);
   // Only a talk heard to its end counts: one cut short by leaving the front is had again at the next tap.
   _isVentilationTalkDone = true;
   OnSheriffDalvoVentTalkFinished.Invoke();

@@ -31,6 +31,12 @@ class CommonScreenControl : public Behaviour {
   void OnStickDropped() { StartRoutine(KnockKeysDown()); }
   void OnStickDroppedInAreaWithWrongCondition();
   void DalvoTryEnterVentilation_NO_WT();
+  /// Rings the side switcher until the next switch: the other side has the next move.
+  void CueSwitcher();
+  /// The same, on the Sheriff's side, once the grille is off, the cat out and the radio given.
+  void CueWayIn();
+  /// Dalvo and the Sheriff take turns, Dalvo first from the left; the Sheriff talks while his cloud is open.
+  Routine TalkWithSheriff(const std::vector<LocationText>& lines);
 
   bool IsGlassBroken = false;
   bool IsAlarmOff = false;
@@ -63,6 +69,7 @@ class CommonScreenControl : public Behaviour {
   Ref<Node> enterBtnDalvo;
   Ref<ItemDefDrag> crowbarDrag, rockDrag;
   Ref<NarrativeCloud> sheriffCloud;
+  Ref<Node> switcherCue;
 
   Ref<ItemDefDrag> stickForKeys;
   Ref<Node> stickAnim, stickHitPos, keysAnim, keysDropPos;

@@ -21,10 +21,14 @@ class ItemClue_School : public ItemClue {
  private:
   static constexpr const char* HypnosisIdle = "hypnosis_idle";
   static constexpr const char* Idle = "idle";
+  static constexpr const char* Talk = "talk";
+  static constexpr const char* TalkDazed = "talk_dazed";
 
   Routine HandleActivation(bool isStartedInClueSubloc, bool isStartedInClueScreen, float waitForActivation) override;
   /// The clue waits quietly for the player to come to its side.
   Routine ShowWrongSublockDialog() override;
+  /// Says a line in his cloud with his mouth moving, then goes back to `after`.
+  Routine PrincipalSays(const LocationText& line, const char* talk, const char* after);
 
   Ref<Rig> directorAnim;
   Ref<ItemDefDrag> pictureDrag;

@@ -22,8 +22,7 @@ void LocSchool::Init() {
 Routine LocSchool::ShowInitialCharNarrative(Ref<SubLoc> subloc, Action onFinished) {
   co_await NextFrame();
   if (subloc->SublocType() == SublocType::Dalvo && !hallwayOpenedFlag->IsActive()) {
-    co_await _narrativeProvider->MakeConversation(
-        sheriffCloud, true, true, LocationTextExtensions::ConvertToNarrative(_texts->dalvoSheriffInitialConversation));
+    co_await commonScreenControl->TalkWithSheriff(_texts->dalvoSheriffInitialConversation);
   }
   onFinished();
 }

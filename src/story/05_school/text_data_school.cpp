@@ -11,6 +11,7 @@ void TextData_School::Describe(Type<TextData_School>& type) {
   type.Required("dalvoUsesCrowbar_1", &Self::dalvoUsesCrowbar_1);
   type.Required("dalvoUsesCrowbar_2", &Self::dalvoUsesCrowbar_2);
   type.Required("dalvoClickVentilationFirstTime", &Self::dalvoClickVentilationFirstTime);
+  type.Required("dalvoClickVentilationOpenFirstTime", &Self::dalvoClickVentilationOpenFirstTime);
   type.Required("dalvoClickVentilation_NO_WT", &Self::dalvoClickVentilation_NO_WT);
   type.Required("dalvoOpensAlarmLidAlarmMinigame", &Self::dalvoOpensAlarmLidAlarmMinigame);
   type.Required("dalvoAndSheriffWTTalk", &Self::dalvoAndSheriffWTTalk);

@@ -19,6 +19,8 @@ class TextData_School : public LocationTextsData {
   LocationText dalvoUsesCrowbar_1;
   LocationText dalvoUsesCrowbar_2;
   std::vector<LocationText> dalvoClickVentilationFirstTime;
+  /// The same talk, had when the Sheriff has taken the grille off already.
+  std::vector<LocationText> dalvoClickVentilationOpenFirstTime;
   LocationText dalvoClickVentilation_NO_WT;
   LocationText dalvoOpensAlarmLidAlarmMinigame;
   std::vector<LocationText> dalvoAndSheriffWTTalk;

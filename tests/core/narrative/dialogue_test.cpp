@@ -30,6 +30,10 @@ stage:
 const std::string kFirstPage = "¿Qué habrá sido de mi <color=#a82a35>cartera</color>, señora Muñoz?";
 const std::string kSecondPage = "La dejé aquí <b>anoche</b>, junto a la máquina de escribir.";
 const std::string kLongLine = kFirstPage + " " + kSecondPage + " Treinta años en Larkmoor, y jamás había perdido nada.";
+/// Too long for a cloud even in its smallest words.
+const std::string kVeryLongLine =
+    kLongLine +
+    " Ni un botón, ni un sello, ni una llave. Y ahora esto, la víspera de la feria, con medio pueblo dormido.";
 
 /// Every place where a line can be shown.
 enum class Place { Monolog, DialogLeft, DialogRight, Cloud };
@@ -128,7 +132,7 @@ TEST_P(DialogueIn, ALongTaggedLineTypesPagesAndCloses) {
 }
 
 TEST_P(DialogueIn, AVoicedLineFollowsItsRevealAndClosesOnOneTap) {
-  Show(GetParam(), Voiced(kLongLine), CountClose());
+  Show(GetParam(), Voiced(kVeryLongLine), CountClose());
   const Ref<Label> text = Showing<Label>();
   const float top = text->node->LocalPosition().y;
   Wait(1.05);
@@ -149,7 +153,7 @@ TEST_P(DialogueIn, AVoicedLineFollowsItsRevealAndClosesOnOneTap) {
 }
 
 TEST_P(DialogueIn, AVoicedLineCanBeDraggedAndSkipped) {
-  Show(GetParam(), Voiced(kLongLine), CountClose());
+  Show(GetParam(), Voiced(kVeryLongLine), CountClose());
   Wait(0.6);
   const Ref<Label> text = Showing<Label>();
   const Vec2 start = text->node->Position();
@@ -162,11 +166,20 @@ TEST_P(DialogueIn, AVoicedLineCanBeDraggedAndSkipped) {
 
   Tap(start);
   Wait(0.3);
-  EXPECT_TRUE(Words().ends_with("nada."));
+  EXPECT_TRUE(Words().ends_with("dormido."));
   EXPECT_TRUE(IsInView(text->CharacterCount() - 1));
   EXPECT_EQ(closed, 0);
   Tap(start);
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Dialogue, AVoicedLineInACloudShrinksToBeShownWholeBeforeItScrolls) {
+  Show(Place::Cloud, Voiced(kLongLine), CountClose());
+  const Ref<Label> text = Showing<Label>();
+  ASSERT_TRUE(WaitUntil([&] { return text->visibleCount < 0; }));
+  Wait(0.3);
+  EXPECT_TRUE(IsInView(0)) << "Its beginning is still there to be read";
+  EXPECT_TRUE(IsInView(text->CharacterCount() - 1));
 }
 
 TEST_P(DialogueIn, ACloseCallbackMayShowTheNextLine) {

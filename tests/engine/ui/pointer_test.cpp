@@ -92,6 +92,37 @@ Top:
   EXPECT_EQ(clicks, 2);
 }
 
+/// Hears what the pointer does to it in the world. Like the scene's own, it ignores a press that the interface has.
+class Listener : public Behaviour {
+ public:
+  static void Describe(Type<Listener>&) {}
+  void OnPointerDown() override { heard += Input::IsPointerOverInterface() ? "down under the interface " : "down "; }
+  void OnPointerHeld() override { heard += heard.ends_with("held ") ? "" : "held "; }
+  void OnPointerUp() override { heard += "up"; }
+  std::string heard;
+};
+
+TEST_F(Controls, ADragThatBeginsOnAPanelThatPassesDragsOnMovesWhatLiesBehindIt) {
+  Load(R"(
+Top:
+  Canvas: 0
+  children:
+    line: {Rect: fill, Button: {}, PassesDragsOn: {}}
+)");
+  const Ref<Listener> thing = World::Create("thing")->Add<Listener>();
+  thing->node->Add<Collider>()->size = Vec2(4);
+  CountClicks("line");
+  Step();
+
+  Tap(Vec2(0, 0));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(thing->heard, "") << "A tap belongs to the panel";
+
+  Drag(Vec2(0, 0), Vec2(1, 0));
+  EXPECT_EQ(thing->heard, "down held up");
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Controls, ADragTakesThePressFromAButtonAndFlingsTheList) {
   LoadList();
   Drag(OnCanvas(0, 0), OnCanvas(0, 10));

@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include "engine/content/content.h"
+#include "engine/text/locale.h"
 #include "game/hud/hud_stage.h"
 
 namespace test {
@@ -134,6 +138,37 @@ TEST_F(HintPanelsTest, AHintThatCannotBeFoundCostsNothing) {
   EXPECT_EQ(TakeErrors().size(), 1u);
   EXPECT_EQ(Panel(), "none");
   EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(HintPanelsTest, EveryHintOfEveryLocationFitsItsSheetInEveryLanguage) {
+  PlayWith(35);
+  Use("item_3");
+  Use("buy_hint");
+  const Ref<Label> words = Find<Label>("hint_words");
+  namespace fs = std::filesystem;
+  const fs::path root = fs::read_symlink("/proc/self/exe").parent_path() / "content";
+  int hints = 0;
+  for (const auto& file : fs::recursive_directory_iterator(root / "locations")) {
+    if (!file.path().string().ends_with(".texts.yaml")) continue;
+    const Data texts = Content::ReadYaml(file.path().lexically_relative(root));
+    const Data* data = texts.Find("hintsData");
+    if (!data) continue;
+    for (const Data& item : data->Items()) {
+      for (const Data& step : item["hintSteps"].Items()) {
+        // A step may name a line of the file instead; the trial's do.
+        if (!step.IsMap()) continue;
+        for (const char* kind : {"hintMain", "hintSecond"}) {
+          for (const LocaleInfo& locale : Locale::Available()) {
+            const std::string& text = step[kind][locale.code].Text();
+            words->SetText(text);
+            ++hints;
+            EXPECT_FALSE(words->Overflows()) << file.path().filename() << " " << locale.code << ": " << text;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(hints, 100);
 }
 
 TEST_F(HintPanelsTest, NoPanelOutlivesItsLocation) {

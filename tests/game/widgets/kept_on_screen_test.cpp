@@ -28,14 +28,15 @@ Top:
   }
 };
 
-TEST_F(KeptOnScreenTest, APlateSlidesInFromAnEdgeAsFarAsHalfItsWidth) {
+TEST_F(KeptOnScreenTest, APlateSlidesInFromAnEdgeWhileItsPinShows) {
   const auto scale = Find("Top")->WorldScale().x;
   const std::vector<std::pair<float, float>> cases = {
       {0, 0},       // well inside
       {-400, 30},   // its left end at -550: in to -520
       {400, -30},   // the same on the right
       {-450, 80},   // its left end at -600
-      {-700, 150},  // no further than half its width
+      {-560, 190},  // its pin's middle beyond the edge, and the plate still whole
+      {-700, 200},  // no further than to end over its pin's far side
   };
 
   for (const auto& [pin, plate] : cases) EXPECT_NEAR(PlateAt(pin), plate * scale, 0.01) << "pin at " << pin;

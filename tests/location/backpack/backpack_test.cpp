@@ -95,7 +95,7 @@ TEST_F(BackpackTest, TheBeltHidesWhenIdleButNotUnderAHeldItem) {
   MoveTo({0, 0});
   Wait(10);
   Release();
-  Wait(4.9);
+  Wait(Bag()->timeForOpenState - 0.1);
   EXPECT_TRUE(CanTouch("rope_carried"));
   EXPECT_EQ(Find<SpriteRenderer>("rope_carried")->maskInteraction, MaskInteraction::Inside);
   Wait(0.2);
@@ -105,6 +105,18 @@ TEST_F(BackpackTest, TheBeltHidesWhenIdleButNotUnderAHeldItem) {
   Bag()->Show();
   Wait(1);
   EXPECT_TRUE(CanTouch("rope_carried"));
+}
+
+TEST_F(BackpackTest, TheSideSwitcherStepsBelowTheBeltWhileItIsOut) {
+  const Ref<Node> button = Find("switch_button");
+  button->SetActive(true);
+  const Vec2 home = button->LocalPosition();
+  Open();
+  EXPECT_TRUE(CanTouch("switch_button")) << "Not under the belt";
+  EXPECT_EQ(Vec2(button->LocalPosition()), home + Vec2(0, -2.6f));
+  Touch("dalvo_side/backpack_button");
+  Wait(0.5);
+  EXPECT_EQ(Vec2(button->LocalPosition()), home);
 }
 
 // The bars round a location are interface, over the whole world; what the finger holds passes over them.

@@ -173,17 +173,24 @@ class RobberySafeTest : public RobberyStage {
 };
 
 TEST_F(RobberySafeTest, ItTakesFourDigitsAndLosesOneAtATime) {
+  int wrong = 0;
+  Safe()->OnWrongCode.Add(this, [&] { ++wrong; });
   EXPECT_EQ(Display(), "----");
   Type("12345");
   EXPECT_EQ(Display(), "1234");
   Type("E");
   EXPECT_EQ(Display(), "1234");
   EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(wrong, 1) << "a wrong code gets an answer";
+  const Names heard = Sounds();
+  EXPECT_EQ(std::ranges::count(heard, "wrong"), 1);
+  EXPECT_EQ(std::ranges::count(heard, "keypad"), 5) << "the fifth digit is not taken";
+  SkipTalk();
   Type("CC");
   EXPECT_EQ(Display(), "12--");
   Type("CCC");
   EXPECT_EQ(Display(), "----");
-  EXPECT_EQ(std::ranges::count(Sounds(), "keypad"), 10) << "the fifth digit is not taken";
+  EXPECT_EQ(std::ranges::count(Sounds(), "keypad"), 5);
 }
 
 TEST_F(RobberySafeTest, TheTillsTakingsOpenItAndEndTheGame) {
@@ -197,6 +204,7 @@ TEST_F(RobberySafeTest, TheTillsTakingsOpenItAndEndTheGame) {
   EXPECT_TRUE(Find<SpriteRenderer>("wall_safe_open")->IsEnabled());
   Type("E");
   EXPECT_EQ(opened, 1);
+  EXPECT_EQ(std::ranges::count(Sounds(), "wrong"), 0) << "an open safe is not wrong";
   Wait(0.5);
   EXPECT_FALSE(Shows("safe/restart_button"));
   EXPECT_FALSE(Shows("safe/skip_button"));
@@ -221,6 +229,20 @@ TEST_F(RobberySafeTest, APaidSkipClearsWhatIsTypedAndTypesTheCode) {
   EXPECT_FALSE(CanTouch("safe/close_button")) << "the replay must not be cut short";
   ASSERT_TRUE(WaitUntil(IsOpen, 3));
   EXPECT_FALSE(Find<Collider>("s1")->IsEnabled());
+  Touch("cash_box");
+  EXPECT_TRUE(Find<Findable>("cash_box")->IsFound());
+}
+
+TEST_F(RobberySafeTest, ASkipAfterAWrongCodeOpensItWithoutAnotherRebuke) {
+  Type("1234E");
+  Wait(0.3);
+  ASSERT_TRUE(IsTalking());
+  EXPECT_FALSE(CanTouch("safe/skip_button")) << "the line is heard out first";
+  SkipTalk();
+  Touch("safe/skip_button");
+  ASSERT_TRUE(WaitUntil(IsOpen, 6));
+  EXPECT_EQ(Display(), "8065");
+  EXPECT_EQ(std::ranges::count(Sounds(), "wrong"), 1) << "the replay's own code is not wrong";
   Touch("cash_box");
   EXPECT_TRUE(Find<Findable>("cash_box")->IsFound());
 }

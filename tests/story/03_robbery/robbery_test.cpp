@@ -1,4 +1,5 @@
 #include "robbery_stage.h"
+#include "story/03_robbery/counter_controller.h"
 #include "story/03_robbery/item_clue_robbery.h"
 #include "story/03_robbery/manhole_controller.h"
 #include "story/03_robbery/napkin_controller.h"
@@ -14,8 +15,10 @@ class RobberyTest : public RobberyStage {
  protected:
   static Ref<PoliceCar> Car() { return Find<PoliceCar>("car_body"); }
   static Ref<Rig> Wilkins() { return Find<Rig>("wilkins"); }
+  /// And hears what the open window shows.
   void WindDown() {
     for (const char* crank : {"crank_0", "crank_1", "crank_2"}) Touch(crank);
+    SkipTalk();
   }
   static int Count(const Names& sounds, std::string_view name) {
     return static_cast<int>(std::ranges::count(sounds, name));
@@ -69,8 +72,44 @@ TEST_F(RobberyTest, TheRestoreStopsWilkinsAtOnceEvenMidWipe) {
   EXPECT_EQ(Count(Sounds(), "wipe"), 0);
 }
 
+TEST_F(RobberyTest, WilkinsMovesHisMouthAndTellsTheWholeStoryOnlyOnce) {
+  PlayShop();
+  // Taps the lines away, and counts those that were his while his face moved with them.
+  const auto listen = [this] {
+    int his = 0;
+    bool wasShown = false;
+    for (int turn = 0; turn < 40 && IsTalking(); ++turn) {
+      if (Shows("wilkins_cloud")) {
+        his += wasShown ? 0 : 1;
+        wasShown = true;
+        EXPECT_EQ(Wilkins()->AnimationName(1), "talk_face");
+      } else {
+        wasShown = false;
+        EXPECT_NE(Wilkins()->AnimationName(1), "talk_face") << "only while his own cloud is open";
+      }
+      Tap(Vec2(0, 1));
+      Wait(0.4);
+    }
+    return his;
+  };
+  Touch("counter");
+  Step(3);
+  EXPECT_EQ(listen(), 3);
+  EXPECT_TRUE(Find<CounterController>("counter")->HasToldItAll());
+  for (int ask = 0; ask < 4; ++ask) {
+    Touch("counter");
+    Step(3);
+    EXPECT_EQ(listen(), 1) << "one line, and no more of the Sheriff";
+  }
+  Wait(0.5);
+  EXPECT_NE(Wilkins()->AnimationName(1), "talk_face");
+}
+
 TEST_F(RobberyTest, TheSirenRunsOnceAndTheRedLampIsTakenOnlyWhenRed) {
   Play("Robbery");
+  Touch("red_lamp_early");
+  EXPECT_TRUE(IsTalking()) << "a tap on the unlit lamp says what it wants";
+  SkipTalk();
   WindDown();
   Sounds();
   Touch("siren_switch");
@@ -92,6 +131,7 @@ TEST_F(RobberyTest, TheSirenRunsOnceAndTheRedLampIsTakenOnlyWhenRed) {
   EXPECT_TRUE(Find<Findable>("red_siren")->IsFound());
   EXPECT_FALSE(Car()->IsSirenRunning());
   EXPECT_FALSE(Shows("blue_siren"));
+  EXPECT_FALSE(Shows("red_lamp_early"));
 
   Go("to_shop");
   SkipTalk();
@@ -234,7 +274,7 @@ TEST_F(RobberyTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   Start("Robbery", everything);
   for (const auto& name : everything) EXPECT_FALSE(Find(name)->IsActive()) << name;
   for (const char* gone : {"fingerprint_kit", "lock_pick", "pole", "brush", "tape", "cardstock", "turtle_rig",
-                           "dirt_closed", "door_shut", "blue_siren"}) {
+                           "dirt_closed", "door_shut", "blue_siren", "red_lamp_early", "safe_led"}) {
     EXPECT_FALSE(Find(gone)->IsActive()) << gone;
   }
   EXPECT_TRUE(Find("dirt_dug")->IsActive());
@@ -246,6 +286,27 @@ TEST_F(RobberyTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   EXPECT_TRUE(Find<NapkinController>("wilkins")->IsNapkinCollected());
   EXPECT_TRUE(Car()->IsWindowDown());
   EXPECT_FALSE(Find<Collider>("crank_0")->IsEnabled());
+}
+
+TEST_F(RobberyTest, AfterARestartTheHintOfferedIsTheOneNeededNow) {
+  struct Case {
+    std::vector<std::string> found;
+    const char* object;
+    int step;
+  };
+  const std::vector<Case> cases{
+      {{"fingerprint_card"}, "red_siren", 2},  // the window stays down, so the switch is next
+      {{"red_siren"}, "fingerprint_card", 1},  // the window comes up again, and the crank is next
+      {{"turtle"}, "clover_pin", 1},
+      {{"clover_pin"}, "turtle", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    Start("Robbery", c.found);
+    EXPECT_EQ(HintStepOf(c.object), c.step);
+    ReleaseLocation();
+    Restart();
+  }
 }
 
 TEST_F(RobberyTest, MissPetersonWalksInAndHerWordsEndTheLocation) {

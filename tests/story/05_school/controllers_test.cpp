@@ -93,6 +93,20 @@ TEST_F(ControllersTest, TheBinocularsStayWhereTheyAreLetGoAndTellWhenTheLightIsI
   EXPECT_EQ(appeared, 1);
 }
 
+TEST_F(ControllersTest, AFoundBalloonIsNotSeenAgainAfterARestart) {
+  PlayInside({"balloon"});
+  Go("to_office");
+  SkipTalk();
+  const Vec2 light = Where("ufo_spot"), finger = Where("binoculars");
+  Press(finger);
+  Step(2);
+  const Vec2 view = Where("binoculars_view") - Where("binoculars"), lift = Where("binoculars") - finger;
+  MoveTo(light - view - lift, 0.5);
+  Release();
+  Step(2);
+  EXPECT_FALSE(CanTouch("balloon"));
+}
+
 TEST_F(ControllersTest, TheJanitorsWindowOpensWithItsHandleAndDropsTheNewspaper) {
   Play("School");
   SwitchSides();

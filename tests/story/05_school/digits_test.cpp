@@ -86,6 +86,15 @@ TEST_F(DigitsTest, TheRadioIsTunedByHandAndSaysSoOnce) {
   ASSERT_TRUE(WaitUntil([] { return Shows("cassette"); }));
 }
 
+TEST_F(DigitsTest, ATapOnTheCaseSaysHowTheRadioIsWorkedAndTheDisplayStillTurns) {
+  Tap(Where("radio_case") + Vec2(5, -6));
+  EXPECT_NE(Remark().find("turns with a swipe"), std::string::npos);
+  const Reading before = game->Reading();
+  Turn(3);
+  EXPECT_NE(game->Reading(), before);
+  EXPECT_FALSE(IsTalking());
+}
+
 // A skip bought while the display turns is kept for when it stops. The location's blocker is up meanwhile, so it
 // comes in as the frame would pass it on.
 TEST_F(DigitsTest, ASkipDuringATurnIsKeptAndDrawsTheNumber) {

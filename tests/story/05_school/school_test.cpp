@@ -65,7 +65,7 @@ TEST_F(SchoolTest, TheCrowbarIsTooHeavyForDalvoAndOpensTheVentForTheSheriff) {
 TEST_F(SchoolTest, DalvosWayInOpensAtTheNextSwitchOnceTheGrilleCatAndRadioAreSeenTo) {
   Play("School");
   Touch("vent_catcher");
-  EXPECT_TRUE(Said(Lines(), "your radio"));
+  EXPECT_TRUE(Said(Lines(), "call you from in there"));
   Touch("vent_catcher");
   EXPECT_TRUE(Said(Lines(), "Not yet"));
 
@@ -79,11 +79,52 @@ TEST_F(SchoolTest, DalvosWayInOpensAtTheNextSwitchOnceTheGrilleCatAndRadioAreSee
   Wait(1.5);
   EXPECT_TRUE(Shows("yarn"));
   EXPECT_EQ(HintStepOf("yarn"), 3);
+  EXPECT_FALSE(Shows("switch_cue"));
   Carry("walkie", Where("dalvo_target"));
   SkipTalk();
   EXPECT_FALSE(Find("vent_enter")->IsActive());
+  EXPECT_TRUE(Shows("switch_cue")) << "the switcher rings: Dalvo has the next move";
   SwitchSides();
+  EXPECT_FALSE(Shows("switch_cue"));
   EXPECT_TRUE(CanTouch("vent_enter"));
+}
+
+// What is not the next step says what is: the tools, the radio that only the Sheriff may hand over, the clutter.
+TEST_F(SchoolTest, AWrongTryIsAnsweredWithTheWayOn) {
+  Play("School");
+  const auto answers = [&](const std::vector<std::pair<const char*, const char*>>& taps) {
+    for (const auto& [thing, words] : taps) {
+      Touch(thing);
+      const auto said = Lines();
+      EXPECT_TRUE(Said(said, words)) << thing << ": " << fmt::format("{}", fmt::join(said, " // "));
+      Wait(0.5);
+    }
+  };
+  answers({{"crowbar", "drag it to the vent"},
+           {"rock", "over the door"},
+           {"bin", "opens a school"},
+           {"front_door_tap", "Not this way"}});
+  EXPECT_FALSE(Shows("walkie_seen") || Shows("switch_cue"));
+  Touch("vent_catcher");
+  EXPECT_TRUE(Said(Lines(), "on the bench for you"));
+  EXPECT_TRUE(Shows("walkie_seen") && Shows("switch_cue")) << "the radio is seen from Dalvo's side too";
+  answers({{"walkie_seen", "tap his badge"}, {"vent_catcher", "tap his badge"}});
+  SwitchSides();
+  EXPECT_FALSE(Shows("switch_cue"));
+  answers({{"walkie", "Drag it over to the boy"}});
+
+  ReleaseLocation();
+  PlayInside({"jar"});
+  answers({{"school_bag", "no clues"}, {"hall_bin", "the alarm box"}, {"hall_ball", "can't throw that high"}});
+  Go("to_office");
+  SkipTalk();
+  answers({{"principal_tap", "his own life"}});
+  Go("office/exit_button");
+  SkipTalk();
+  Carry("hall_ball", Where("hall_keys"));
+  EXPECT_TRUE(Said(Lines(), "something long"));
+  Wait(1);
+  EXPECT_TRUE(IsNear("hall_ball", Find<ItemDefDrag>("hall_ball")->RestPosition())) << "and it comes back";
 }
 
 // Only a talk heard to its end counts: one cut short by a switch of sides is had again, so that the radio still comes.
@@ -99,9 +140,30 @@ TEST_F(SchoolTest, AVentTalkCutShortIsHadAgain) {
   Wait(1);
   SkipTalk();
   Touch("vent_catcher");
-  EXPECT_TRUE(Said(Lines(), "your radio"));
+  EXPECT_TRUE(Said(Lines(), "call you from in there"));
   SwitchSides();
   EXPECT_TRUE(CanTouch("walkie"));
+}
+
+// The talk at the vent speaks only of what is there: once the Sheriff has the grille off, nobody calls it screwed shut.
+TEST_F(SchoolTest, TheVentTalkFitsAGrilleAlreadyOff) {
+  Play("School");
+  SwitchSides();
+  Carry("crowbar", Where("vent_target"));
+  Wait(0.6);
+  SwitchSides();
+  Touch("vent_catcher");
+  Wait(0.5);
+  for (int tap = 0; tap < 20 && !Shows("sheriff_cloud"); ++tap) {
+    Tap(Vec2(0, 1));
+    Wait(0.4);
+  }
+  EXPECT_EQ(Find<Rig>("sheriff_figure")->AnimationName(), "talk") << "he talks while his cloud is open";
+  const auto said = Lines();
+  EXPECT_EQ(Find<Rig>("sheriff_figure")->AnimationName(), "idle");
+  EXPECT_TRUE(Said(said, "off already"));
+  EXPECT_FALSE(Said(said, "Screwed shut"));
+  EXPECT_TRUE(Shows("walkie_seen"));
 }
 
 TEST_F(SchoolTest, TheRockWaitsForTheAlarmAndThenBreaksTheWindow) {
@@ -141,6 +203,19 @@ TEST_F(SchoolTest, TheHallAndTheOfficeAreRemarkedOnOnlyTheFirstTime) {
   EXPECT_TRUE(Lines().empty());
 }
 
+// The balloon lies inside the binoculars' view, deeper than the office's own traces reach: it carries them itself.
+TEST_F(SchoolTest, AfterARestartEachFindInsideLeavesTheWayInAndTheOfficeOpen) {
+  for (const char* item : {"battery", "trophy", "eraser", "cassette", "balloon", "jar"}) {
+    Play("School", {item});
+    Step(5);
+    EXPECT_TRUE(Find("vent_enter")->IsActive()) << item;
+    const bool isInOffice =
+        std::string_view(item) == "cassette" || std::string_view(item) == "balloon" || std::string_view(item) == "jar";
+    EXPECT_EQ(Find("to_office")->IsActive(), isInOffice) << item;
+    ReleaseLocation();
+  }
+}
+
 TEST_F(SchoolTest, AfterARestartTheWindowStaysBrokenAndThePhotoIsWithinReach) {
   Play("School", {"hand_bell", "jar"});
   EXPECT_TRUE(Front()->IsGlassBroken && Front()->IsAlarmOff);
@@ -177,6 +252,8 @@ TEST_F(SchoolTest, ThePhotographWakesThePrincipalAndTheLocationEnds) {
   EXPECT_FALSE(CanTouch("pencil_cup")) << "the location is blocked while it plays";
   Wait(4);
   EXPECT_FALSE(Shows("photo_big"));
+  Wait(0.5);
+  EXPECT_EQ(Find<Rig>("principal")->AnimationName(), "talk") << "he talks while his words are up";
   const auto lines = Lines();
   EXPECT_TRUE(Said(lines, "Where am I"));
   EXPECT_TRUE(Said(lines, "The lab should see it"));

@@ -97,6 +97,23 @@ TEST_F(WiresTest, ACutWireNeverLightsAndLettingGoElsewhereCutsNothing) {
   EXPECT_TRUE(IsNear("pliers", Find<Pliers>("pliers")->RestPosition()));
 }
 
+// The pliers are held by the handles: their jaws, which cut, ride just above the finger, as anything carried does.
+TEST_F(WiresTest, TheJawsRideJustAboveTheFingerAndADropOffTheWiresIsAnswered) {
+  const Vec2 start = Where("pliers");
+  Press(start);
+  MoveTo(start + Vec2(-4, 2), 0.3);
+  const Vec2 finger = start + Vec2(-4, 2);
+  const Vec2 jaws = Where("pliers_tip") - finger;
+  EXPECT_LT(std::abs(jaws.x), 0.3f);
+  EXPECT_GT(jaws.y, 0.5f);
+  EXPECT_LT(jaws.y, 1.3f);
+  Release();
+  EXPECT_NE(Remark().find("Over a wire"), std::string::npos);
+  Wait(1.2);
+  Cut("red_67");
+  EXPECT_TRUE(IsCut("red_67"));
+}
+
 TEST_F(WiresTest, ARestartMidGameForgetsAWrongCut) {
   Cut("blue_82");
   Touch("wires/restart_button");

@@ -217,6 +217,7 @@ TEST_F(ForensicTest, APaidSkipDuringAWrongCodeLightsTheKeysAndOpensTheSafeForGoo
   for (const char* key : {"press_1", "press_2", "press_3", "press_4"}) Touch(key);
   Wait(0.3);
   EXPECT_FALSE(Shows("keypad")) << "the wrong code is being shown";
+  EXPECT_TRUE(Shows("display_wrong")) << "the display says it is wrong";
   Touch("safe/skip_button");
   Wait(0.4);
   EXPECT_TRUE(Shows("light_1"));
@@ -275,6 +276,7 @@ TEST_F(ForensicTest, TheMicroscopeLightsUpWhenItsPlugReachesTheSocket) {
   Play("Forensic");
   SkipTalk();
   Go("to_lab");
+  EXPECT_FALSE(Find("scope_lit")->IsActive());
   Touch("to_microscope");
   SkipTalk();
   EXPECT_FALSE(CanTouch("tweezers"));
@@ -282,6 +284,7 @@ TEST_F(ForensicTest, TheMicroscopeLightsUpWhenItsPlugReachesTheSocket) {
   Wait(1);
   EXPECT_TRUE(Find<ItemInter>("plug")->IsPlaced());
   EXPECT_TRUE(Shows("lamp_on"));
+  EXPECT_TRUE(Find("scope_lit")->IsActive()) << "the microscope in the laboratory is lit as well";
   EXPECT_FALSE(Shows("scope_dark"));
   EXPECT_TRUE(CanTouch("tweezers"));
   EXPECT_EQ(HintStepOf("tweezers"), 2);
@@ -334,7 +337,7 @@ TEST_F(ForensicTest, AResumedPlayShowsNothingFoundOrUsedUp) {
                            "doughnut_shelf", "scope_dark", "door", "dust_sheet", "a73_target", "torch_glow"}) {
     EXPECT_FALSE(Find(gone)->IsActive()) << gone;
   }
-  for (const char* shown : {"hatch_open", "capsule_open", "a73_in", "lamp_on", "door_open"}) {
+  for (const char* shown : {"hatch_open", "capsule_open", "a73_in", "lamp_on", "scope_lit", "door_open"}) {
     EXPECT_TRUE(Find(shown)->IsActive()) << shown;
   }
   EXPECT_FALSE(Find<ClickCatcher>("to_safe")->IsInteractionEnabled());

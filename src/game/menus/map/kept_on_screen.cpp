@@ -33,8 +33,10 @@ void KeptOnScreen::OnFrameEnd() {
   float shift = 0;
   if (middle - half < left) shift = left - (middle - half);
   if (middle + half > right) shift = right - (middle + half);
-  // Past that it would leave its parent behind.
-  shift = std::clamp(shift, -half, half);
+  // Past that it would leave its parent behind: its far end stays over the parent's far side.
+  const Ref<Rect> parentRect = parent->Get<Rect>();
+  const float reach = half + (parentRect ? parentRect->Width() / 2 : 0);
+  shift = std::clamp(shift, -reach, reach);
   if (std::abs(restX + shift - x) > 0.5f) rect->SetAnchoredX(restX + shift);
 }
 

@@ -10,7 +10,8 @@ void RobberySafeController::Describe(Type<RobberySafeController>& type) {
   type.Required("animatedInputButtons", &Self::animatedInputButtons)
       .Required("buttonColliders", &Self::buttonColliders);
   type.Field("safeOpenSoundInfo", &Self::safeOpenSoundInfo).Field("buttonSoundInfo", &Self::buttonSoundInfo);
-  type.Field("OnSafeOpened", &Self::OnSafeOpened);
+  type.Field("OnSafeOpened", &Self::OnSafeOpened).Field("OnWrongCode", &Self::OnWrongCode);
+  type.Field("wrongSoundInfo", &Self::wrongSoundInfo);
 
   type.Handler("OnNumberClick", &Self::OnNumberClick).Handler("OnClearClick", &Self::OnClearClick);
   type.Handler("OnEnterClick", &Self::OnEnterClick).Handler("OnRestartClicked", &Self::OnRestartClicked);
@@ -38,8 +39,11 @@ void RobberySafeController::OnClearClick() {
 }
 
 void RobberySafeController::OnEnterClick() {
-  if (currentVal == CORRECT_VAL) OpenSafe();
   PlayKey();
+  if (currentVal == CORRECT_VAL) return OpenSafe();
+  if (isOpened) return;
+  SoundManager::PlaySound(wrongSoundInfo);
+  OnWrongCode.Invoke();
 }
 
 void RobberySafeController::OpenSafe() {

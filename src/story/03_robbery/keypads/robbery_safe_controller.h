@@ -26,6 +26,8 @@ class RobberySafeController : public Behaviour {
 
   /// When the right code opens it.
   Event<> OnSafeOpened;
+  /// OK pressed on anything but the code, while the safe is shut.
+  Event<> OnWrongCode;
 
  private:
   static constexpr float kReplayStartSeconds = 0.15f, kReplayPressSeconds = 0.2f, kReplayGapSeconds = 0.5f;
@@ -43,7 +45,7 @@ class RobberySafeController : public Behaviour {
   Ref<SpriteRenderer> openedSR, closedSR;
   std::vector<Ref<InputButton>> animatedInputButtons;
   std::vector<Ref<Collider>> buttonColliders;
-  SoundInfo safeOpenSoundInfo, buttonSoundInfo;
+  SoundInfo safeOpenSoundInfo, buttonSoundInfo, wrongSoundInfo;
 
   std::string currentVal;
   bool isOpened = false;

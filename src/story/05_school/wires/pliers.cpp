@@ -48,6 +48,8 @@ void Pliers::TouchUp(bool isDragged) {
   }
   ItemDefDrag::TouchUp(isDragged);
   Hover({});
+  // Let go over no wire: said so, with the way to do it.
+  OnTouchUpOutsideArea.Invoke();
 }
 
 Routine Pliers::CutAnimation(Ref<Wire> wire, bool isDragged) {

@@ -1,0 +1,7 @@
+#include "engine/ui/passes_drags_on.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(PassesDragsOn);
+
+}  // namespace engine
