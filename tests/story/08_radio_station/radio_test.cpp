@@ -118,7 +118,7 @@ TEST_F(RadioTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
 TEST_F(RadioTest, TheHintOnOfferFollowsEachStep) {
   Open();
   EXPECT_EQ(HintStepOf("umbrella"), 1);
-  Swipe(Where("coat"), {1.5f, 0});
+  Swipe(Where("coat"), {-1.5f, 0});
   Wait(1);
   EXPECT_EQ(HintStepOf("umbrella"), 2);
   EXPECT_TRUE(CanTouch("umbrella"));
