@@ -85,7 +85,10 @@ void RotatorWithShader::OnFirstFrame() {
 void RotatorWithShader::OnPointerDown() {
   isPressed = true;
   isDragging = false;
-  rotationCenter = Input::Pointer();
+  // The knob turns about its own middle: a finger that takes hold at the rim and goes round the knob turns it as far
+  // as it goes. Taken about the press point, such a turn came to half of that or less.
+  const Ref<Camera> camera = Camera::Main();
+  rotationCenter = camera ? camera->WorldToScreen(Vec2(node->Position())) : Input::Pointer();
   OnPressed();
   if (_rotateSound) _rotateSound->PlayClip();
 }

@@ -86,6 +86,20 @@ TEST_F(PiecesTest, AKnobLocksOnlyWhenLetGoPastItsLastTenth) {
   EXPECT_NEAR(Find("knob")->LocalAngle(), -310, 0.5);
 }
 
+TEST_F(PiecesTest, AKnobTakenAtItsRimTurnsAsFarAsTheFingerGoesRoundIt) {
+  const auto knob = LayKnob();
+  Press(Vec2(0.9f, 0));
+  for (int step = 1; step <= 18; ++step) {
+    const float angle = glm::radians(-20.0f * float(step));
+    MoveTo(0.9f * Vec2(std::cos(angle), std::sin(angle)), 0.05);
+  }
+  Release();
+  Step(2);
+  // Nearly a whole turn: only the first bit of the move takes the finger's bearing. About the press point it was half.
+  EXPECT_LT(knob->CurrentZRotation(), -330);
+  EXPECT_TRUE(IsLocked());
+}
+
 TEST_F(PiecesTest, AKnobStopsAtItsEndsAndTakesTheShorterWayRound) {
   const auto knob = LayKnob();
   Turn(90);

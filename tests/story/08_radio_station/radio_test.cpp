@@ -110,6 +110,7 @@ TEST_F(RadioTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
                            "window_shut", "stickers", "magnet_red", "cabinet_door"}) {
     EXPECT_FALSE(Find(gone)->IsActive()) << gone;
   }
+  for (const char* solved : {"tv_on", "magnets_done"}) EXPECT_TRUE(Find(solved)->IsActive()) << solved;
   for (const char* shut : {"to_tv", "to_guitar", "to_microphone"}) {
     EXPECT_FALSE(Find<Collider>(shut)->IsEnabled()) << shut;
   }
