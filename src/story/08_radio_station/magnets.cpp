@@ -9,7 +9,8 @@ void MagnetDraggable::Describe(Type<MagnetDraggable>& type) {
       .Field("boundsCollider", &Self::boundsCollider);
   type.Required("_solutionOrder", &Self::_solutionOrder).Field("closeEnoughDistance", &Self::closeEnoughDistance);
   type.Field("_upShift", &Self::_upShift).Field("OnMagnetPlaced", &Self::OnMagnetPlaced);
-  type.Field("OnMagnetRemoved", &Self::OnMagnetRemoved).Bool("IsPlaced", &Self::IsPlaced);
+  type.Field("OnMagnetRemoved", &Self::OnMagnetRemoved).Field("OnMagnetDropped", &Self::OnMagnetDropped);
+  type.Bool("IsPlaced", &Self::IsPlaced);
   type.Bool("IsInRightPlace", &Self::IsInRightPlace);
   type.Check([](Self& self) { Require(self._solutionOrder >= 1, "the solution order counts from 1"); });
 }
@@ -48,7 +49,10 @@ void MagnetDraggable::OnPointerUp() {
   if (!std::exchange(isHeld, false)) return;
   if (_spriteRenderer) _spriteRenderer->sortingLayer = SortingLayer::MiniGame;
   const Vec3 sticker = _yellowSticker->Position();
-  if (glm::distance(Vec2(node->Position()), Vec2(sticker)) > closeEnoughDistance) return;
+  if (glm::distance(Vec2(node->Position()), Vec2(sticker)) > closeEnoughDistance) {
+    OnMagnetDropped.Invoke(this);
+    return;
+  }
   _isPlaced = true;
   node->SetPosition(Vec3(Vec2(sticker), node->Position().z));
   OnMagnetPlaced.Invoke(this);
@@ -58,7 +62,8 @@ void MagnetsController::Describe(Type<MagnetsController>& type) {
   using Self = MagnetsController;
   type.Required("_findable", &Self::_findable).Required("_magnets", &Self::_magnets);
   type.Required("_placedMagnetSpriteRenderer", &Self::_placedMagnetSpriteRenderer);
-  type.Field("_magnetDropSound", &Self::_magnetDropSound);
+  type.Field("_magnetDropSound", &Self::_magnetDropSound).Field("OnWrongOrder", &Self::OnWrongOrder);
+  type.Field("OnWrongSpot", &Self::OnWrongSpot);
 }
 REGISTER_COMPONENT(MagnetsController);
 
@@ -67,6 +72,7 @@ void MagnetsController::OnFirstFrame() {
   for (const auto& magnet : _magnets) {
     magnet->OnMagnetPlaced.Add(this, &MagnetsController::MagnetPlaced);
     magnet->OnMagnetRemoved.Add(this, &MagnetsController::MagnetRemoved);
+    magnet->OnMagnetDropped.Add(this, &MagnetsController::MagnetDropped);
   }
 }
 
@@ -88,8 +94,20 @@ void MagnetsController::MagnetRemoved(Ref<MagnetDraggable> magnet) {
   magnet->SetOrder(-1);
 }
 
+void MagnetsController::MagnetDropped(Ref<MagnetDraggable> magnet) {
+  const Vec2 at(magnet->node->Position());
+  const auto onItsSpot = [&](const auto& other) {
+    return other != magnet && glm::distance(at, Vec2(other->Sticker()->Position())) <= magnet->closeEnoughDistance;
+  };
+  if (std::ranges::any_of(_magnets, onItsSpot)) OnWrongSpot.Invoke();
+}
+
 void MagnetsController::CheckForSuccess() {
-  if (!std::ranges::all_of(_magnets, &MagnetDraggable::IsInRightPlace)) return;
+  if (!std::ranges::all_of(_magnets, &MagnetDraggable::IsInRightPlace)) {
+    const auto outOfOrder = [](const auto& magnet) { return magnet->IsPlaced() && !magnet->IsInRightPlace(); };
+    if (std::ranges::any_of(_magnets, outOfOrder)) OnWrongOrder.Invoke();
+    return;
+  }
   _findable->SetActive(true);
   _placedMagnetSpriteRenderer->node->SetActive(false);
   for (const auto& magnet : _magnets) magnet->node->SetActive(false);

@@ -16,12 +16,15 @@ class MagnetDraggable : public Behaviour {
   bool IsPlaced() const { return _isPlaced; }
   void SetOrder(int order) { _placedOrder = order; }
   Ref<SpriteRenderer> Renderer() const { return _spriteRenderer; }
+  Ref<Node> Sticker() const { return _yellowSticker; }
 
   /// How near its sticker a magnet must be let go to stay there.
   float closeEnoughDistance = 0.75f;
 
   Event<Ref<MagnetDraggable>> OnMagnetPlaced;
   Event<Ref<MagnetDraggable>> OnMagnetRemoved;
+  /// Let go anywhere but on its own sticker.
+  Event<Ref<MagnetDraggable>> OnMagnetDropped;
 
  private:
   void OnFirstFrame() override;
@@ -52,6 +55,11 @@ class MagnetsController : public Behaviour {
 
   int PlacedCount() const { return _placedCount; }
 
+  /// Raised when a magnet goes on while one on the board is out of its order, so the scene can say how to start over.
+  Event<> OnWrongOrder;
+  /// Raised when a magnet is let go on the spot of another colour.
+  Event<> OnWrongSpot;
+
  private:
   /// Where a lifted magnet is drawn among the others.
   static constexpr int kLiftedOrder = 3;
@@ -60,6 +68,7 @@ class MagnetsController : public Behaviour {
   void OnFirstFrame() override;
   void MagnetPlaced(Ref<MagnetDraggable> magnet);
   void MagnetRemoved(Ref<MagnetDraggable> magnet);
+  void MagnetDropped(Ref<MagnetDraggable> magnet);
   void CheckForSuccess();
 
   Ref<Node> _findable;

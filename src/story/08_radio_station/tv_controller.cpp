@@ -71,7 +71,8 @@ void TVController::Skip() {
 void RotatorWithShader::Describe(Type<RotatorWithShader>& type) {
   using Self = RotatorWithShader;
   type.Needs<Collider>().Field("shaderPropertyName", &Self::shaderPropertyName);
-  type.Field("_rotateSound", &Self::_rotateSound).Bool("IsLocked", &Self::IsLocked);
+  type.Field("_rotateSound", &Self::_rotateSound).Field("OnLetGoTooSoon", &Self::OnLetGoTooSoon);
+  type.Bool("IsLocked", &Self::IsLocked);
 }
 
 REGISTER_COMPONENT(RotatorWithShader);
@@ -84,7 +85,10 @@ void RotatorWithShader::OnFirstFrame() {
 void RotatorWithShader::OnPointerDown() {
   isPressed = true;
   isDragging = false;
-  rotationCenter = Input::Pointer();
+  // The knob turns about its own middle: a finger that takes hold at the rim and goes round the knob turns it as far
+  // as it goes. Taken about the press point, such a turn came to half of that or less.
+  const Ref<Camera> camera = Camera::Main();
+  rotationCenter = camera ? camera->WorldToScreen(Vec2(node->Position())) : Input::Pointer();
   OnPressed();
   if (_rotateSound) _rotateSound->PlayClip();
 }
@@ -109,7 +113,11 @@ void RotatorWithShader::OnPointerHeld() {
 void RotatorWithShader::OnPointerUp() {
   if (!std::exchange(isPressed, false)) return;
   if (_rotateSound) _rotateSound->StopClip();
-  if (Target()->material.GetFloat(shaderPropertyName) >= kLockValue) return;
+  if (Target()->material.GetFloat(shaderPropertyName) >= kLockValue) {
+    // A knob switched off meanwhile, by a paid skip, has nothing more to be told.
+    if (!IsLocked()) OnLetGoTooSoon.Invoke();
+    return;
+  }
   node->Get<Collider>()->SetEnabled(false);
   OnLocked();
 }

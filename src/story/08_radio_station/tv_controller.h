@@ -59,6 +59,8 @@ class RotatorWithShader : public Behaviour {
   bool IsLocked() const { return !node->Get<Collider>()->IsEnabled(); }
 
   std::string shaderPropertyName;
+  /// Raised when the knob is let go before it has turned far enough to lock, a bare tap included.
+  Event<> OnLetGoTooSoon;
 
  protected:
   explicit RotatorWithShader(std::string property) : shaderPropertyName(std::move(property)) {}

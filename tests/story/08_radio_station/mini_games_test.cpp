@@ -50,6 +50,7 @@ TEST_F(MiniGamesTest, TheTelevisionClearsWithBothKnobsAndEndsWithItsFrame) {
   EXPECT_TRUE(Find<SoundPlayActionUtility>("noise")->IsPlaying()) << "the snow hisses";
   Tap(Where("color_knob"));
   EXPECT_FALSE(Find<RotatorWithShader>("color_knob")->IsLocked()) << "a bare tap locks nothing";
+  SkipTalk();
 
   TurnRight("noise_knob");
   EXPECT_TRUE(Find<RotatorWithShader>("noise_knob")->IsLocked());
@@ -98,6 +99,7 @@ TEST_F(MiniGamesTest, AStringIsTunedByItsPegAndTheGuitarWinsWhenAllAre) {
   Peg(0, 1);
   EXPECT_NEAR(Pitch(0), 0.9f, 1e-4f) << "a peg turns before any string is chosen";
   EXPECT_FALSE(IsShown("string_name"));
+  SkipTalk();
 
   Touch("select_0");
   EXPECT_EQ(guitar->SelectedIndex(), 0);
@@ -153,16 +155,28 @@ TEST_F(MiniGamesTest, TheMicrophonesLevelClimbsStopsAtTheTopAndSinksBack) {
 }
 
 TEST_F(MiniGamesTest, TheMicrophonesSkipSwitchesItOnAndLeavesTheNeedleAtTheTop) {
-  OpenWithCoins("to_microphone");
-  Touch("microphone/skip_button");
-  EXPECT_LT(Coins(), 500);
-  EXPECT_TRUE(IsShown("power_on"));
-  Wait(1.6);
-  EXPECT_FLOAT_EQ(Level(), 2.8f);
-  ASSERT_TRUE(WaitUntil([] { return CanTouch("cassette"); }, 3));
-  Wait(5);
-  EXPECT_FLOAT_EQ(Level(), 2.8f);
-  Touch("cassette");
+  for (const bool whileSinking : {false, true}) {
+    SCOPED_TRACE(whileSinking ? "while the needle sinks back" : "at rest");
+    OpenWithCoins("to_microphone");
+    if (whileSinking) {
+      Touch("power_button");
+      Wait(0.5);
+      Touch("push_button");
+      Touch("push_button");
+      Wait(0.5);
+    }
+    Touch("microphone/skip_button");
+    EXPECT_LT(Coins(), 500);
+    EXPECT_TRUE(IsShown("power_on"));
+    Wait(1.6);
+    EXPECT_FLOAT_EQ(Level(), 2.8f);
+    ASSERT_TRUE(WaitUntil([] { return CanTouch("cassette"); }, 3));
+    Wait(5);
+    EXPECT_FLOAT_EQ(Level(), 2.8f) << "nothing pulls it back";
+    Touch("cassette");
+    EXPECT_TRUE(WaitUntil([] { return !IsShown("cassette"); }, 3));
+    ReleaseLocation();
+  }
 }
 
 }  // namespace

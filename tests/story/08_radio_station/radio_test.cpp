@@ -1,6 +1,8 @@
 #include "location/talk/walkie_talkie.h"
 #include "radio_stage.h"
 #include "story/08_radio_station/item_clue_radio_station.h"
+#include "story/08_radio_station/magnets.h"
+#include "story/08_radio_station/tv_controller.h"
 
 namespace test {
 namespace {
@@ -108,6 +110,7 @@ TEST_F(RadioTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
                            "window_shut", "stickers", "magnet_red", "cabinet_door"}) {
     EXPECT_FALSE(Find(gone)->IsActive()) << gone;
   }
+  for (const char* solved : {"tv_on", "magnets_done"}) EXPECT_TRUE(Find(solved)->IsActive()) << solved;
   for (const char* shut : {"to_tv", "to_guitar", "to_microphone"}) {
     EXPECT_FALSE(Find<Collider>(shut)->IsEnabled()) << shut;
   }
@@ -116,7 +119,7 @@ TEST_F(RadioTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
 TEST_F(RadioTest, TheHintOnOfferFollowsEachStep) {
   Open();
   EXPECT_EQ(HintStepOf("umbrella"), 1);
-  Swipe(Where("coat"), {1.5f, 0});
+  Swipe(Where("coat"), {-1.5f, 0});
   Wait(1);
   EXPECT_EQ(HintStepOf("umbrella"), 2);
   EXPECT_TRUE(CanTouch("umbrella"));
@@ -133,6 +136,56 @@ TEST_F(RadioTest, TheHintOnOfferFollowsEachStep) {
   }
   EXPECT_TRUE(CanTouch("postcard"));
   EXPECT_EQ(HintStepOf("postcard"), 2);
+}
+
+TEST_F(RadioTest, EachWrongTryAtTheMusicRoomsPuzzlesIsAnswered) {
+  OpenMusicRoom("to_tv");
+  const auto heard = [this](std::string_view words) {
+    const auto lines = Listen();
+    return !lines.empty() && lines.front().find(words) != std::string::npos;
+  };
+  Touch("color_knob");
+  EXPECT_TRUE(heard("Not far enough")) << "a bare tap on a knob";
+  EXPECT_FALSE(Find<story::radio_station::RotatorWithShader>("color_knob")->IsLocked());
+  Touch("tv/close_button");
+
+  Touch("to_magnets");
+  SkipTalk();
+  Drag(Where("magnet_red"), Where("sticker_blue") - Vec2(0, 0.5f), 0.4);
+  EXPECT_TRUE(heard("another colour")) << "red on the blue spot";
+  EXPECT_FALSE(Find<story::radio_station::MagnetDraggable>("magnet_red")->IsPlaced());
+  Drag(Where("magnet_yellow"), Where("sticker_yellow") - Vec2(0, 0.5f), 0.4);
+  EXPECT_TRUE(heard("Wrong order")) << "two dots before one";
+  EXPECT_EQ(HintStepOf("postcard"), 1);
+  Touch("magnets/close_button");
+
+  Touch("to_microphone");
+  SkipTalk();
+  Touch("push_dead");
+  EXPECT_TRUE(heard("switched off")) << "the big button before the power";
+  Touch("power_button");
+  EXPECT_FALSE(IsShown("push_dead"));
+  Touch("microphone/close_button");
+
+  Touch("to_guitar");
+  SkipTalk();
+  Swipe(Where("peg_1"), {0, 1.2f});
+  EXPECT_TRUE(heard("letter of a string")) << "a peg before a string is chosen";
+  Swipe(Where("peg_1"), {0, 1.2f});
+  EXPECT_FALSE(heard("letter of a string")) << "said once";
+  Touch("peg_2");
+  EXPECT_TRUE(heard("A peg turns with a swipe")) << "a bare tap on a peg";
+}
+
+TEST_F(RadioTest, TheMetronomeOnItsShelfSaysHowItComesDown) {
+  Open();
+  Go("to_studio");
+  SkipTalk();
+  Touch("metronome_shelf");
+  const auto lines = Listen();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("out of reach"), std::string::npos) << lines.front();
+  EXPECT_FALSE(IsShown("metronome")) << "it stays up until the speaker booms";
 }
 
 TEST_F(RadioTest, TheBeeComesInWhicheverOfWindowAndFlowerIsLast) {

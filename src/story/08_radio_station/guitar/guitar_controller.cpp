@@ -17,6 +17,7 @@ void GuitarController::Describe(Type<GuitarController>& type) {
   type.Required("_minigame", &Self::_minigame).Required("_tuners", &Self::_tuners);
   type.Required("_selectedStringName", &Self::_selectedStringName).Required("_arrow", &Self::_arrow);
   type.Required("_greenCircle", &Self::_greenCircle).Required("_redCircle", &Self::_redCircle);
+  type.Field("OnNoStringChosen", &Self::OnNoStringChosen);
 }
 REGISTER_COMPONENT(GuitarController);
 
@@ -51,6 +52,7 @@ void GuitarController::SetInfo(const TunerData& data) {
 }
 
 void GuitarController::UpdateInfoForSelectedTuner(bool swiped) {
+  if (_selectedIndex < 0 && !std::exchange(toldToChoose, true)) OnNoStringChosen.Invoke();
   if (_selectedIndex < 0 || !swiped) return;
   const TunerData& selected = _tuners.at(_selectedIndex);
   const bool wasNormal = selected.spriteNormal->node->IsActive();

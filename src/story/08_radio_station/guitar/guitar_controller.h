@@ -39,6 +39,9 @@ class GuitarController : public Behaviour {
   void SetInfo(const TunerData& data);
   int SelectedIndex() const { return _selectedIndex; }
 
+  /// Raised the first time a peg is turned while no string is chosen, so the scene can say to choose one.
+  Event<> OnNoStringChosen;
+
  private:
   void OnFirstFrame() override;
   void Select(int index);
@@ -53,6 +56,7 @@ class GuitarController : public Behaviour {
   Sprite _redCircle;
   int _selectedIndex = -1;
   bool isWon = false;
+  bool toldToChoose = false;
 };
 
 }  // namespace story::radio_station
