@@ -11,18 +11,26 @@ REGISTER_COMPONENT(ClearOfBelt);
 
 void ClearOfBelt::OnEnabled() {
   if (!home) home = node->LocalPosition();
-  Step(IsAnyBeltOut(), 0);
+  Step(IsReached(), 0);
 }
 
 void ClearOfBelt::OnFrame() {
-  if (const bool out = IsAnyBeltOut(); out != isAside) Step(out, duration);
+  if (const bool reached = IsReached(); reached != isAside) Step(reached, duration);
 }
 
-bool ClearOfBelt::IsAnyBeltOut() {
+bool ClearOfBelt::IsReached() {
   // The backpacks come with the location, which may be built after this.
   if (backpacks.empty()) backpacks = World::FindAll<Backpack>();
-  return std::ranges::any_of(backpacks, [](const Ref<Backpack>& backpack) {
-    return backpack && backpack->node->IsActiveInHierarchy() && backpack->IsShown();
+  const Ref<Node> parent = node->Parent();
+  const Ref<Collider> collider = node->Get<Collider>();
+  const float halfWidth = collider && collider->size ? collider->size->x / 2 : 0;
+  const float left = (parent ? parent->LocalToWorld(Vec2(*home)) : Vec2(*home)).x - halfWidth;
+  return std::ranges::any_of(backpacks, [&](const Ref<Backpack>& backpack) {
+    if (!backpack || !backpack->node->IsActiveInHierarchy() || !backpack->IsShown()) return false;
+    return std::ranges::any_of(backpack->itemsSlots, [&](const Ref<Node>& slot) {
+      const Ref<SpriteRenderer> pocket = slot ? slot->Get<SpriteRenderer>() : Ref<SpriteRenderer>();
+      return pocket && slot->IsActiveInHierarchy() && pocket->Bounds().max.x > left;
+    });
   });
 }
 

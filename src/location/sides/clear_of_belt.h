@@ -6,8 +6,8 @@ namespace location {
 
 class Backpack;
 
-/// Steps out of the way while a backpack's belt is out, and back when it goes in: for what shares the top of the view
-/// with the belt, such as the side switcher, which a long belt would cover.
+/// Steps out of the way while a backpack's belt is out and reaches it, and back when the belt goes in: for what shares
+/// the top of the view with the belt, such as the side switcher, which a long belt covers. A short belt leaves it be.
 ///
 ///     switch_button: {ClearOfBelt: {by: [0, -2.5]}}
 class ClearOfBelt : public Behaviour {
@@ -23,7 +23,8 @@ class ClearOfBelt : public Behaviour {
   void OnFrame() override;
 
  private:
-  bool IsAnyBeltOut();
+  /// Whether a belt that is out reaches the left edge of its own box at home.
+  bool IsReached();
   void Step(bool aside, float seconds);
 
   std::vector<Ref<Backpack>> backpacks;

@@ -3,6 +3,7 @@
 #include "engine/draw/draw_list.h"
 #include "location/backpack/item_for_backpack.h"
 #include "location/items/item_outcome.h"
+#include "location/sides/clear_of_belt.h"
 #include "support/item_stage.h"
 
 namespace test {
@@ -107,16 +108,24 @@ TEST_F(BackpackTest, TheBeltHidesWhenIdleButNotUnderAHeldItem) {
   EXPECT_TRUE(CanTouch("rope_carried"));
 }
 
-TEST_F(BackpackTest, TheSideSwitcherStepsBelowTheBeltWhileItIsOut) {
+TEST_F(BackpackTest, TheSideSwitcherStepsBelowTheBeltOnlyWhileTheBeltReachesIt) {
+  // The trial's belt is short: it ends well before the switcher, but reaches a peg that stands over its middle.
   const Ref<Node> button = Find("switch_button");
   button->SetActive(true);
-  const Vec2 home = button->LocalPosition();
+  const Ref<Node> peg = World::Create("peg");
+  peg->SetPosition(Vec2(-3, button->Position().y));
+  peg->Add<Collider>()->size = Vec2(2);
+  peg->Add<ClearOfBelt>()->by = Vec2(0, -2.6f);
+  Step();
+  const Vec2 buttonHome = button->LocalPosition(), pegHome = peg->LocalPosition();
+
   Open();
-  EXPECT_TRUE(CanTouch("switch_button")) << "Not under the belt";
-  EXPECT_EQ(Vec2(button->LocalPosition()), home + Vec2(0, -2.6f));
+  EXPECT_EQ(Vec2(button->LocalPosition()), buttonHome);
+  EXPECT_EQ(Vec2(peg->LocalPosition()), pegHome + Vec2(0, -2.6f));
+  EXPECT_TRUE(CanTouch("peg")) << "Not under the belt";
   Touch("dalvo_side/backpack_button");
   Wait(0.5);
-  EXPECT_EQ(Vec2(button->LocalPosition()), home);
+  EXPECT_EQ(Vec2(peg->LocalPosition()), pegHome);
 }
 
 // The bars round a location are interface, over the whole world; what the finger holds passes over them.
