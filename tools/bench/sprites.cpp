@@ -6,6 +6,7 @@
 #include "engine/draw/compositor.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/time/time.h"
 #include "platform/desktop/folders.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/offscreen.h"
@@ -47,6 +48,8 @@ class SceneSwarm : public Behaviour {
   }
 
   void OnFrame() override {
+    // The swarm stands for what the player set going, which is drawn every frame.
+    Time::Stir();
     auto child = node->Children().begin();
     for (Swarm::Member& member : swarm.members) {
       member.Advance();
