@@ -286,6 +286,9 @@ TEST_F(ForensicTest, TheMicroscopeLightsUpWhenItsPlugReachesTheSocket) {
   Go("to_lab");
   EXPECT_FALSE(Find("scope_lit")->IsActive());
   EXPECT_TRUE(Shows("scope_cord")) << "its loose lead shows in the laboratory";
+  Touch("scope_cord");
+  EXPECT_TRUE(IsTalking()) << "and says what it is when tapped";
+  SkipTalk();
   Touch("to_microscope");
   SkipTalk();
   EXPECT_FALSE(CanTouch("tweezers"));
