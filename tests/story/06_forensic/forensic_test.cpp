@@ -238,6 +238,8 @@ TEST_F(ForensicTest, APaidSkipDuringAWrongCodeLightsTheKeysAndOpensTheSafeForGoo
   SkipTalk();
   Go("to_store");
   EXPECT_FALSE(Find<ClickCatcher>("to_safe")->IsInteractionEnabled()) << "no skip is offered for an open safe";
+  EXPECT_TRUE(Shows("store_safe_open")) << "the store still shows it open";
+  EXPECT_FALSE(Shows("safe_light"));
 }
 
 TEST_F(ForensicTest, TheRightCodeOpensTheSafeAndItsCheckHoldsTheWayOut) {
@@ -253,7 +255,13 @@ TEST_F(ForensicTest, TheRightCodeOpensTheSafeAndItsCheckHoldsTheWayOut) {
   EXPECT_TRUE(Shows("safe")) << "its check is not left half way";
   ASSERT_TRUE(WaitUntil([] { return Shows("badge"); }, 5));
   EXPECT_TRUE(Shows("door_open"));
-  EXPECT_TRUE(CanTouch("badge"));
+  EXPECT_FALSE(Find("store_safe_open")->IsActive()) << "shut in the store until its badge is taken";
+  Touch("badge");
+  Wait(2);
+  Touch("safe/close_button");
+  Wait(0.6);
+  EXPECT_TRUE(Shows("store_safe_open")) << "the store shows the safe open";
+  EXPECT_FALSE(Shows("safe_light"));
 }
 
 TEST_F(ForensicTest, APaidSkipDuringTheRightCodesEffectEndsInOneWin) {
@@ -277,6 +285,10 @@ TEST_F(ForensicTest, TheMicroscopeLightsUpWhenItsPlugReachesTheSocket) {
   SkipTalk();
   Go("to_lab");
   EXPECT_FALSE(Find("scope_lit")->IsActive());
+  EXPECT_TRUE(Shows("scope_cord")) << "its loose lead shows in the laboratory";
+  Touch("scope_cord");
+  EXPECT_TRUE(IsTalking()) << "and says what it is when tapped";
+  SkipTalk();
   Touch("to_microscope");
   SkipTalk();
   EXPECT_FALSE(CanTouch("tweezers"));
@@ -285,6 +297,7 @@ TEST_F(ForensicTest, TheMicroscopeLightsUpWhenItsPlugReachesTheSocket) {
   EXPECT_TRUE(Find<ItemInter>("plug")->IsPlaced());
   EXPECT_TRUE(Shows("lamp_on"));
   EXPECT_TRUE(Find("scope_lit")->IsActive()) << "the microscope in the laboratory is lit as well";
+  EXPECT_FALSE(Find("scope_cord")->IsActive()) << "and its lead no longer hangs loose";
   EXPECT_FALSE(Shows("scope_dark"));
   EXPECT_TRUE(CanTouch("tweezers"));
   EXPECT_EQ(HintStepOf("tweezers"), 2);
@@ -333,11 +346,13 @@ TEST_F(ForensicTest, TheAnalyserHoldsTheWayOutUntilItsReportIsOut) {
 TEST_F(ForensicTest, AResumedPlayShowsNothingFoundOrUsedUp) {
   Start("Forensic", everything);
   for (const auto& name : everything) EXPECT_FALSE(Find(name)->IsActive()) << name;
-  for (const char* gone : {"pocket_flap", "store/key", "store/coin", "tube/a73", "padlock", "hatch", "capsule",
-                           "doughnut_shelf", "scope_dark", "door", "dust_sheet", "a73_target", "torch_glow"}) {
+  for (const char* gone :
+       {"pocket_flap", "store/key", "store/coin", "tube/a73", "padlock", "hatch", "capsule", "doughnut_shelf",
+        "scope_dark", "scope_cord", "door", "dust_sheet", "a73_target", "torch_glow", "safe_light"}) {
     EXPECT_FALSE(Find(gone)->IsActive()) << gone;
   }
-  for (const char* shown : {"hatch_open", "capsule_open", "a73_in", "lamp_on", "scope_lit", "door_open"}) {
+  for (const char* shown :
+       {"hatch_open", "capsule_open", "a73_in", "lamp_on", "scope_lit", "door_open", "store_safe_open"}) {
     EXPECT_TRUE(Find(shown)->IsActive()) << shown;
   }
   EXPECT_FALSE(Find<ClickCatcher>("to_safe")->IsInteractionEnabled());
