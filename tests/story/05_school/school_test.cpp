@@ -108,7 +108,7 @@ TEST_F(SchoolTest, AWrongTryIsAnsweredWithTheWayOn) {
   Touch("vent_catcher");
   EXPECT_TRUE(Said(Lines(), "on the bench for you"));
   EXPECT_TRUE(Shows("walkie_seen") && Shows("switch_cue")) << "the radio is seen from Dalvo's side too";
-  answers({{"walkie_seen", "tap his badge"}, {"vent_catcher", "tap his badge"}});
+  answers({{"walkie_seen", "tap his picture"}, {"vent_catcher", "tap his picture"}});
   SwitchSides();
   EXPECT_FALSE(Shows("switch_cue"));
   answers({{"walkie", "Drag it over to the boy"}});
@@ -187,6 +187,47 @@ TEST_F(SchoolTest, TheRockWaitsForTheAlarmAndThenBreaksTheWindow) {
   EXPECT_TRUE(Shows("transom_broken") && !Shows("shard_0") && !Shows("rock_flying"));
   Open("window_opener");
   EXPECT_TRUE(Shows("keys_anim"));
+}
+
+// In the yard the oak takes a finger's shake, and what is tapped or tried in the wrong place points the way on.
+TEST_F(SchoolTest, TheYardAnswersTheSheriffAndItsOakTakesAFingersShake) {
+  Play("School");
+  SwitchSides();
+  Touch("cat_food_tap");
+  EXPECT_TRUE(Said(Lines(), "once the grille is off")) << "the tin answers while its lid is still shut";
+  Go("to_playground");
+  SkipTalk();
+  Touch("oak");
+  EXPECT_TRUE(Said(Lines(), "quick back-and-forth"));
+  Wait(0.5);
+  // A slow mouse, not a flick: two small wobbles are not yet a shake, four turns are.
+  const Vec2 oak = Where("oak");
+  Press(oak);
+  for (float x : {0.2f, -0.1f, 0.2f}) MoveTo(oak + Vec2(x, 0), 0.2);
+  EXPECT_FALSE(CanTouch("kite"));
+  for (float x : {1.2f, -1.2f, 1.2f, -1.2f, 1.2f}) MoveTo(oak + Vec2(x, 0), 0.3);
+  Release();
+  Wait(1);
+  EXPECT_TRUE(CanTouch("kite"));
+
+  Swipe(Where("sand_pile"), {2, 0});
+  Wait(0.6);
+  Carry("window_handle", Where("handle_target"));
+  Wait(2);
+  Touch("shed_window_tap");
+  EXPECT_TRUE(Said(Lines(), "keys are in the school"));
+  Collect("sill_paper");
+  Collect("stick");
+  const Vec2 shedDoorFoot(-0.9f, -3.1f);
+  for (const Vec2 spot : {Where("shed_window_tap"), shedDoorFoot, Where("oak")}) {
+    Use("outside", "stick", spot);
+    const auto said = Lines();
+    EXPECT_TRUE(Said(said, "over the school's front door"))
+        << spot.x << ": " << fmt::format("{}", fmt::join(said, " // "));
+    Wait(1);
+  }
+  Use("outside", "sill_paper", shedDoorFoot);
+  EXPECT_TRUE(Said(Lines(), "under the front door")) << "a newspaper at the foot of the shed door is answered";
 }
 
 TEST_F(SchoolTest, TheHallAndTheOfficeAreRemarkedOnOnlyTheFirstTime) {
