@@ -13,7 +13,6 @@ void Calculator::Describe(Type<Calculator>& type) {
   type.Required("errorFindable", &Self::errorFindable).Required("animatedInputButtons", &Self::animatedInputButtons);
   type.Required("buttonColliders", &Self::buttonColliders);
   type.Field("errorSoundInfo", &Self::errorSoundInfo).Field("buttonSoundInfo", &Self::buttonSoundInfo);
-  type.Field("OnError", &Self::OnError);
 
   type.Handler("EnableCalculator", &Self::EnableCalculator).Handler("OnNumberButton", &Self::OnNumberButton);
   type.Handler("OnPointButton", &Self::OnPointButton).Handler("OnOperatorButton", &Self::OnOperatorButton);
@@ -127,7 +126,6 @@ void Calculator::RaiseError() {
   SetDisplay("");
   ShowError(true);
   SoundManager::PlaySound(errorSoundInfo);
-  if (!errorFindable->findable || !errorFindable->findable->IsCurrentlyFound()) OnError.Invoke();
 }
 
 void Calculator::ShowError(bool show) {

@@ -32,9 +32,6 @@ class Calculator : public Behaviour {
   static std::optional<double> ParseNumber(std::string_view text);
   static std::string FormatNumber(double value);
 
-  /// The E has just come up, and waits for its tap.
-  Event<> OnError;
-
  private:
   static constexpr float kReplayStartSeconds = 0.15f, kReplayPressSeconds = 0.2f, kReplayGapSeconds = 0.5f;
 
