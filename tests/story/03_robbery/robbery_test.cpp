@@ -270,6 +270,7 @@ TEST_F(RobberyTest, TheKitLiftsThePrintStepByStep) {
   Touch("fingerprint_card");
   EXPECT_TRUE(Find<Findable>("fingerprint_card")->IsFound());
   EXPECT_FALSE(Shows("smudge")) << "the smear on the shop's glass goes with the print";
+  EXPECT_FALSE(Shows("tape_part")) << "and the tape with it, on the card";
 }
 
 TEST_F(RobberyTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
