@@ -263,18 +263,21 @@ TEST_F(RobberyTest, TheKitLiftsThePrintStepByStep) {
   Wait(1.2);
   EXPECT_TRUE(Shows("tape_part"));
   EXPECT_FALSE(Shows("print_dusted"));
+  EXPECT_TRUE(Shows("smudge"));
   Swipe(Where("cardstock"), Vec2(0, 1.5f));
   Wait(1);
   EXPECT_TRUE(Find<SpriteRenderer>("fingerprint_card")->IsEnabled());
   Touch("fingerprint_card");
   EXPECT_TRUE(Find<Findable>("fingerprint_card")->IsFound());
+  EXPECT_FALSE(Shows("smudge")) << "the smear on the shop's glass goes with the print";
+  EXPECT_FALSE(Shows("tape_part")) << "and the tape with it, on the card";
 }
 
 TEST_F(RobberyTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   Start("Robbery", everything);
   for (const auto& name : everything) EXPECT_FALSE(Find(name)->IsActive()) << name;
   for (const char* gone : {"fingerprint_kit", "lock_pick", "pole", "brush", "tape", "cardstock", "turtle_rig",
-                           "dirt_closed", "door_shut", "blue_siren", "red_lamp_early", "safe_led"}) {
+                           "dirt_closed", "door_shut", "blue_siren", "red_lamp_early", "safe_led", "smudge"}) {
     EXPECT_FALSE(Find(gone)->IsActive()) << gone;
   }
   EXPECT_TRUE(Find("dirt_dug")->IsActive());
