@@ -40,6 +40,9 @@ TEST_F(KeptOnScreenTest, APlateSlidesInFromAnEdgeWhileItsPinShows) {
   };
 
   for (const auto& [pin, plate] : cases) EXPECT_NEAR(PlateAt(pin), plate * scale, 0.01) << "pin at " << pin;
+  EXPECT_EQ(Find<Group>("plate")->alpha, 0) << "Cut off at the edge, it is not shown";
+  PlateAt(-560);
+  EXPECT_EQ(Find<Group>("plate")->alpha, 1);
 }
 
 }  // namespace
