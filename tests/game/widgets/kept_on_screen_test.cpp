@@ -28,20 +28,19 @@ Top:
   }
 };
 
-TEST_F(KeptOnScreenTest, APlateSlidesInFromAnEdgeWhileItsPinShows) {
+TEST_F(KeptOnScreenTest, APlateSlidesInFromAnEdgeAsFarAsHalfItsWidthAndIsHiddenBeyond) {
   const auto scale = Find("Top")->WorldScale().x;
   const std::vector<std::pair<float, float>> cases = {
       {0, 0},       // well inside
       {-400, 30},   // its left end at -550: in to -520
       {400, -30},   // the same on the right
       {-450, 80},   // its left end at -600
-      {-560, 190},  // its pin's middle beyond the edge, and the plate still whole
-      {-700, 200},  // no further than to end over its pin's far side
+      {-700, 150},  // no further than half its width
   };
 
   for (const auto& [pin, plate] : cases) EXPECT_NEAR(PlateAt(pin), plate * scale, 0.01) << "pin at " << pin;
   EXPECT_EQ(Find<Group>("plate")->alpha, 0) << "Cut off at the edge, it is not shown";
-  PlateAt(-560);
+  PlateAt(-450);
   EXPECT_EQ(Find<Group>("plate")->alpha, 1);
 }
 

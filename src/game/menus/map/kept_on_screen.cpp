@@ -34,12 +34,10 @@ void KeptOnScreen::OnFrameEnd() {
   float shift = 0;
   if (middle - half < left) shift = left - (middle - half);
   if (middle + half > right) shift = right - (middle + half);
-  // Past that it would leave its parent behind: its far end stays over the parent's far side. A label that cannot be
-  // read whole is not shown at all.
-  const Ref<Rect> parentRect = parent->Get<Rect>();
-  const float reach = half + (parentRect ? parentRect->Width() / 2 : 0);
-  if (const Ref<Group> group = node->Get<Group>()) group->alpha = std::abs(shift) <= reach ? 1 : 0;
-  shift = std::clamp(shift, -reach, reach);
+  // Past half its width it would leave its parent behind and lie over its neighbours' names: a label that cannot be
+  // read whole within that is not shown at all.
+  if (const Ref<Group> group = node->Get<Group>()) group->alpha = std::abs(shift) <= half ? 1 : 0;
+  shift = std::clamp(shift, -half, half);
   if (std::abs(restX + shift - x) > 0.5f) rect->SetAnchoredX(restX + shift);
 }
 

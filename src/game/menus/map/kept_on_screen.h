@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// Slides a label along its parent, so that it is read whole while its parent is on the screen: a map's names stay
-/// whole at the edges of the window as the map scrolls, as long as some of their pins show, and are hidden beyond.
+/// Slides a label along its parent, as far as half its width, so that it is read whole while its parent's middle is on
+/// the screen: a map's names stay whole at the edges of the window as the map scrolls, and are hidden beyond.
 class KeptOnScreen : public Behaviour {
  public:
   static void Describe(Type<KeptOnScreen>& type);
