@@ -9,7 +9,18 @@ namespace {
 
 using namespace story::school;
 
-using ControllersTest = SchoolStage;
+struct ControllersTest : SchoolStage {
+  /// Carries the binoculars so that their view lies over the light above the hills, and lets go.
+  void AimBinocularsAtTheLight() {
+    const Vec2 light = Where("ufo_spot"), finger = Where("binoculars");
+    Press(finger);
+    Step(2);
+    const Vec2 view = Where("binoculars_view") - Where("binoculars"), lift = Where("binoculars") - finger;
+    MoveTo(light - view - lift, 0.5);
+    Release();
+    Step(2);
+  }
+};
 
 TEST_F(ControllersTest, TheHallClockKeepsLocalTimeToTheMillisecond) {
   // 15:30:00.5 by the machine's clock, which stands on UTC.
@@ -69,13 +80,7 @@ TEST_F(ControllersTest, TheBinocularsStayWhereTheyAreLetGoAndTellWhenTheLightIsI
   int appeared = 0, disappeared = 0;
   binoculars->OnUfoAppeared.Add(this, [&] { ++appeared; });
   binoculars->OnUfoDisappeared.Add(this, [&] { ++disappeared; });
-  const Vec2 light = Where("ufo_spot"), finger = Where("binoculars");
-  Press(finger);
-  Step(2);
-  const Vec2 view = Where("binoculars_view") - Where("binoculars"), lift = Where("binoculars") - finger;
-  MoveTo(light - view - lift, 0.5);
-  Release();
-  Step(2);
+  AimBinocularsAtTheLight();
   EXPECT_EQ(appeared, 1);
   EXPECT_TRUE(Shows("balloon"));
   EXPECT_FLOAT_EQ(Find("binoculars")->LocalScale().x, 1) << "back to its own size";
@@ -97,13 +102,7 @@ TEST_F(ControllersTest, AFoundBalloonIsNotSeenAgainAfterARestart) {
   PlayInside({"balloon"});
   Go("to_office");
   SkipTalk();
-  const Vec2 light = Where("ufo_spot"), finger = Where("binoculars");
-  Press(finger);
-  Step(2);
-  const Vec2 view = Where("binoculars_view") - Where("binoculars"), lift = Where("binoculars") - finger;
-  MoveTo(light - view - lift, 0.5);
-  Release();
-  Step(2);
+  AimBinocularsAtTheLight();
   EXPECT_FALSE(CanTouch("balloon"));
 }
 

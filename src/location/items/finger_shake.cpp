@@ -1,6 +1,6 @@
-#include "story/05_school/finger_shake.h"
+#include "location/items/finger_shake.h"
 
-namespace story::school {
+namespace location {
 
 void FingerShake::Describe(Type<FingerShake>& type) { type.Base<ItemDefShake>().Field("swing", &FingerShake::swing); }
 REGISTER_COMPONENT(FingerShake);
@@ -32,4 +32,4 @@ void FingerShake::Dragged(Vec3 mouseWorldPos) {
   if (shakeTargetAmount > 0 && ++turns >= shakeTargetAmount) ActionFinished();
 }
 
-}  // namespace story::school
+}  // namespace location

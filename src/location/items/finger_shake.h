@@ -2,12 +2,10 @@
 
 #include "location/items/item_def_shake.h"
 
-namespace story::school {
-
-using namespace location;
+namespace location {
 
 /// A shake that a finger or a mouse can give as well as the device: each turn of a drag back and forth over the thing
-/// counts as one shake, however slow the hand.
+/// counts as one shake, however slow the hand. Every `shake_item` is one.
 class FingerShake : public ItemDefShake {
  public:
   static void Describe(Type<FingerShake>& type);
@@ -25,4 +23,4 @@ class FingerShake : public ItemDefShake {
   int turns = 0;
 };
 
-}  // namespace story::school
+}  // namespace location
