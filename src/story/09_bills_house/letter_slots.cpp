@@ -48,6 +48,7 @@ void LetterSlot::SetOffset(float offset) { renderer->material.SetFloat(shaderPro
 
 void LetterSlot::StartRoll() {
   _animationCoroutine.Stop();
+  isRolling = true;
   _animationCoroutine = StartRoutine(Roll());
 }
 
@@ -64,6 +65,7 @@ Routine LetterSlot::Roll() {
 }
 
 void LetterSlot::Settle() {
+  isRolling = false;
   _currValue = Wrap(_currValue);
   SetOffset(offsetStepSize * float(_currValue));
 }
@@ -71,6 +73,7 @@ void LetterSlot::Settle() {
 void LetterSlot::Restart() {
   _animationCoroutine.Stop();
   _animationCoroutine = {};
+  isRolling = false;
   isReportDue = false;
   _currValue = _initialValue;
   SetOffset(offsetStepSize * float(_currValue));
@@ -83,7 +86,7 @@ void LetterSlot::Skip() {
 
 void LetterSlot::OnDisabled() {
   // Closed in the middle of a roll, the routine stops: the wheel settles where it was going.
-  if (!_animationCoroutine.IsRunning()) return;
+  if (!isRolling) return;
   _animationCoroutine.Stop();
   _animationCoroutine = {};
   Settle();

@@ -27,7 +27,7 @@ class LetterSlot : public Behaviour {
   bool HasRightValueSelected() const { return _currValue == _solutionValue; }
   int CurrentValue() const { return _currValue; }
   float Offset() const;
-  bool IsRolling() const { return _animationCoroutine.IsRunning(); }
+  bool IsRolling() const { return isRolling; }
 
   float animationDuration = 0.3f;
   std::string shaderPropertyName = "_Offset";
@@ -54,6 +54,8 @@ class LetterSlot : public Behaviour {
   RoutineHandle _animationCoroutine;
   AudioClip _swipeSound;
   bool isReady = false;
+  /// From a roll's start to its end, or to its being put away.
+  bool isRolling = false;
   /// A roll stopped by the wheel being put away has settled without telling the lock; it tells when shown again.
   bool isReportDue = false;
 };
