@@ -47,8 +47,8 @@ class BillsStage : public ItemStage {
     return words;
   }
 
-  const std::vector<std::string> everything{"bird_whistle", "roller_skate", "harmonica", "cookie",
-                                            "egg_timer",    "ballerina",    "slipper",   "pressed_flower",
+  const std::vector<std::string> everything{"bird_whistle", "roller_skate", "tuning_fork", "cookie",
+                                            "egg_timer",    "ballerina",    "slipper",     "pressed_flower",
                                             "sheet_music",  "marble"};
 };
 

@@ -83,7 +83,7 @@ TEST_F(BillsTest, TheLemonadePoursOnceWhicheverOfBottleAndGlassComesSecond) {
       placeGlass();
     Wait(0.6);
     EXPECT_EQ(Heard(), Names{});
-    EXPECT_FALSE(Shows("harmonica"));
+    EXPECT_FALSE(Shows("tuning_fork"));
     if (bottleFirst)
       placeGlass();
     else
@@ -92,7 +92,7 @@ TEST_F(BillsTest, TheLemonadePoursOnceWhicheverOfBottleAndGlassComesSecond) {
     EXPECT_EQ(Heard(), Names{"poured"});
     EXPECT_TRUE(Shows("glass_full"));
     SkipTalk();
-    EXPECT_TRUE(WaitUntil([] { return CanTouch("harmonica"); }, 4)) << "the parrot lets go of it";
+    EXPECT_TRUE(WaitUntil([] { return CanTouch("tuning_fork"); }, 4)) << "the parrot lets go of it";
     lemonade->BottleOpened();
     lemonade->GlassPlaced();
     EXPECT_EQ(Heard(), Names{}) << "poured once";
@@ -101,7 +101,7 @@ TEST_F(BillsTest, TheLemonadePoursOnceWhicheverOfBottleAndGlassComesSecond) {
 }
 
 TEST_F(BillsTest, AfterARestartTheFoundGramophoneAndLemonadeStandAsTheyWereLeft) {
-  OpenLivingRoom({}, {"ballerina", "harmonica"});
+  OpenLivingRoom({}, {"ballerina", "tuning_fork"});
   EXPECT_TRUE(Shows("handle_on"));
   EXPECT_TRUE(Shows("vinyl_on"));
   EXPECT_TRUE(Shows("cabinet_open"));
@@ -110,7 +110,7 @@ TEST_F(BillsTest, AfterARestartTheFoundGramophoneAndLemonadeStandAsTheyWereLeft)
   Go("living_room/exit_button");
   SkipTalk();
   EXPECT_TRUE(Shows("glass_full"));
-  EXPECT_FALSE(Shows("beak_harmonica"));
+  EXPECT_FALSE(Shows("beak_fork"));
   EXPECT_FALSE(Shows("bottle_cap"));
   EXPECT_FALSE(Shows("gramophone_handle"));
 }
