@@ -66,6 +66,22 @@ TEST_F(BillsMiniGamesTest, QuickFlicksCutEachOtherShortAndTheWheelStillCountsWha
   EXPECT_TRUE(wheel->HasRightValueSelected());
 }
 
+TEST_F(BillsMiniGamesTest, ARollCutShortPassesTheRightDigitWithoutOpeningTheLock) {
+  OpenWithCoins("to_briefcase");
+  const auto lock = Find<LetterSlotsController>("briefcase");
+  Roll(0, 3);
+  Roll(1, 8);
+  Roll(2, 4);
+  Flick(2, -1);
+  Step(3);
+  Flick(2, -1);
+  Wait(0.6);
+  EXPECT_EQ(Wheel(2)->CurrentValue(), 6) << "two steps on";
+  EXPECT_FALSE(lock->IsWon()) << "the roll that passed 5 was cut, and told nothing";
+  Roll(2, -1);
+  EXPECT_TRUE(lock->IsWon());
+}
+
 TEST_F(BillsMiniGamesTest, TheRightCodeOpensTheBriefcaseOnceAndARestartPutsTheWheelsBack) {
   OpenWithCoins("to_briefcase");
   Roll(0, 3);
