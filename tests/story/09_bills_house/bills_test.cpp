@@ -24,6 +24,24 @@ TEST_F(BillsTest, TheFrontDoorCallsForBillyOnceAndThenPointsRoundTheSide) {
   EXPECT_TRUE(Find<ItemClue_BillsHouse>("clue")->_doorWasClicked);
 }
 
+TEST_F(BillsTest, TheOvenAnswersALoneTapAndOpensToTwoQuickOnes) {
+  Open();
+  Go("to_kitchen");
+  SkipTalk();
+  Touch("oven_door");
+  Wait(0.3);
+  EXPECT_FALSE(IsTalking()) << "the answer waits for a second tap";
+  Wait(0.6);
+  EXPECT_NE(Remark().find("Two quick taps"), std::string::npos);
+  Touch("oven_door");
+  Wait(0.1);
+  Touch("oven_door");
+  Wait(1);
+  EXPECT_FALSE(IsTalking()) << "a double tap is not answered";
+  EXPECT_TRUE(Shows("egg_timer"));
+  EXPECT_FALSE(Shows("oven_door"));
+}
+
 TEST_F(BillsTest, TheGramophonePlaysWhicheverOfHandleAndRecordComesSecond) {
   for (const bool handleFirst : {true, false}) {
     SCOPED_TRACE(handleFirst ? "handle first" : "record first");
