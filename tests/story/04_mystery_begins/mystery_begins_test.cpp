@@ -268,10 +268,15 @@ TEST_F(MysteryBeginsTest, WhatLooksLikeAPartOfTheStoryButIsNotSaysSo) {
   const struct {
     const char* side;
     const char* thing;
-  } cases[]{{"room", "floor_tapes"}, {"room", "sock"}, {"office", "cooler"}, {"office", "desk_drawer_left"}};
+  } cases[]{{"porch", "newspaper"},
+            {"room", "floor_tapes"},
+            {"room", "sock"},
+            {"office", "cooler"},
+            {"office", "desk_drawer_left"}};
   for (const auto& [side, thing] : cases) {
-    Enter({"bell"});
-    if (std::string_view(side) == "room") {
+    if (std::string_view(side) == "porch") {
+      Play("MysteryBegins", {"bell"});
+    } else if (Enter({"bell"}); std::string_view(side) == "room") {
       Go("to_room");
     } else {
       Touch("switch_button");
@@ -283,6 +288,26 @@ TEST_F(MysteryBeginsTest, WhatLooksLikeAPartOfTheStoryButIsNotSaysSo) {
     EXPECT_NE(Remark(), "") << thing;
     ReleaseLocation();
   }
+}
+
+TEST_F(MysteryBeginsTest, TheBinocularsCountAtTheTopOfTheWindowAsWellAsInItsMiddle) {
+  Enter({"bell"});
+  Touch("switch_button");
+  Wait(1);
+  SkipTalk();
+  Swipe(Where("desk_drawer"), {0, -1.5f});
+  Wait(1);
+  Touch("binoculars");
+  Wait(2);
+  Tap(Vec2(0, 0));
+  Wait(3);
+  if (!CanTouch("binoculars_carried")) Touch("station/backpack_button");
+  Wait(0.6);
+  // Just inside the frame's top edge, a little right of the tree.
+  Carry("binoculars_carried", Where("window_target") + Vec2(1.0f, 2.3f));
+  Wait(1);
+  EXPECT_TRUE(IsShown("binocular_view"));
+  EXPECT_FALSE(IsShown("kite_dark"));
 }
 
 }  // namespace
