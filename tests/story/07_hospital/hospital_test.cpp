@@ -381,5 +381,20 @@ TEST_F(HospitalTest, PhilWakesForTheClueAndItEndsTheLocation) {
   EXPECT_TRUE(WaitUntil([&] { return isEnded; }, 10));
 }
 
+TEST_F(HospitalTest, TheBareCordAtTheWallSocketSaysWhyItWillNotGoIn) {
+  Enter();
+  Go("to_kitchen");
+  SkipTalk();
+  Touch("kitchen/cord");
+  Wait(2);
+  Tap(Vec2(0, 0));
+  Wait(3);
+  if (!CanTouch("cord_carried")) Touch("ward_side/backpack_button");
+  Wait(0.6);
+  Drag(Find("cord_carried")->Position(), Vec2(Find("cord_target")->Position()));
+  Wait(1);
+  EXPECT_TRUE(IsTalking());
+}
+
 }  // namespace
 }  // namespace story::hospital
