@@ -412,5 +412,21 @@ TEST_F(HospitalTest, AStickDroppedLowOnTheBodyOfItsOwnPotGoesIn) {
   }
 }
 
+TEST_F(HospitalTest, WhatLooksLikeAnObjectOnTheListAndIsNotSaysSoAndAPieceSaysWhereItGoes) {
+  for (const auto& [door, thing] :
+       {std::pair{"", "first_aid"}, {"to_ward", "tape_recorder"}, {"to_ward", "piece_sun"}}) {
+    Enter();
+    if (*door) {
+      Go(door);
+      SkipTalk();
+    }
+    ASSERT_TRUE(CanTouch(thing)) << thing;
+    Touch(thing);
+    Wait(0.5);
+    EXPECT_TRUE(IsTalking()) << thing;
+    ReleaseLocation();
+  }
+}
+
 }  // namespace
 }  // namespace story::hospital
