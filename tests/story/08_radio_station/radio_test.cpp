@@ -48,6 +48,14 @@ TEST_F(RadioTest, MatildaAndEdmondoRunThroughTheirLinesAndKeepTheLast) {
   EXPECT_EQ(edmondo[1], edmondo[2]);
 }
 
+TEST_F(RadioTest, EdmondoNoLongerAsksForHisGuitarOnceItIsTuned) {
+  OpenMusicRoom({}, {"pick"});
+  Touch("edmondo_target");
+  const auto lines = Listen();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().find("out of tune"), std::string::npos) << lines.front();
+}
+
 TEST_F(RadioTest, JohnsRoomStartsNothingBeforeTheClueIsDue) {
   Open();
   Go("to_johns_room");
