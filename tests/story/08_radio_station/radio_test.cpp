@@ -111,6 +111,37 @@ TEST_F(RadioTest, TheClueDueInTheStudioHasMatildaSendDalvoOnWhenHeIsBackInTheLob
   EXPECT_TRUE(WaitUntil([&] { return clue->IsChainStarted(); }, 10));
 }
 
+TEST_F(RadioTest, InJohnsRoomOnlyOneSpeaksAtATime) {
+  Start("RadioStation", everything);
+  for (int turn = 0; turn < 100 && !isStarted; ++turn) {
+    if (IsTalking()) Tap(Vec2(0, 1));
+    Wait(0.2);
+  }
+  Go("to_studio");
+  const auto clue = Find<ItemClue_RadioStation>("clue");
+  ASSERT_TRUE(WaitUntil([&] { return clue->IsClueActivated; }));
+  SkipTalk();
+  Go("studio/exit_button");
+  ASSERT_TRUE(WaitUntil([] { return IsShown("matilda_cloud"); }, 3));
+  SkipTalk();
+  Go("to_johns_room");
+  const auto panelSpeaks = [] {
+    for (const auto& label : Find("NarrativePanels")->GetAllInChildren<Label>()) {
+      if (label->node->name == "message" && label->node->IsActiveInHierarchy() && !label->Text().empty()) return true;
+    }
+    return false;
+  };
+  // Read through the room's line and John's, a tap every two and a half seconds.
+  bool both = false;
+  for (int frame = 1; frame < 20 * 60 && !both; ++frame) {
+    Step();
+    both = IsShown("john_cloud") && panelSpeaks();
+    if (frame % 150 == 0 && IsTalking()) Tap(Vec2(0, 1));
+  }
+  EXPECT_FALSE(both) << "John's cloud and a line in the panel at once";
+  EXPECT_TRUE(clue->IsChainStarted());
+}
+
 TEST_F(RadioTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   Start("RadioStation", everything);
   for (const auto& name : everything) EXPECT_FALSE(Find(name)->IsActive()) << name;
