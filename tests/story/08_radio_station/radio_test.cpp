@@ -142,6 +142,19 @@ TEST_F(RadioTest, InJohnsRoomOnlyOneSpeaksAtATime) {
   EXPECT_TRUE(clue->IsChainStarted());
 }
 
+TEST_F(RadioTest, TheStudiosCabinetStaysOpenOnceItsLockIsAndStillOpensItsCloseUp) {
+  Open({"stopwatch"});
+  Go("to_studio");
+  SkipTalk();
+  EXPECT_TRUE(IsShown("cabinet_ajar"));
+  EXPECT_TRUE(CanTouch("to_cabinet"));
+  ReleaseLocation();
+  Open();
+  Go("to_studio");
+  SkipTalk();
+  EXPECT_FALSE(IsShown("cabinet_ajar"));
+}
+
 TEST_F(RadioTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {
   Start("RadioStation", everything);
   for (const auto& name : everything) EXPECT_FALSE(Find(name)->IsActive()) << name;
