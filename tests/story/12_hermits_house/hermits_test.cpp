@@ -45,6 +45,32 @@ TEST_F(HermitsTest, AfterARestartTheFindsLeaveTheirPlacesAsTheyWere) {
   EXPECT_FALSE(Shows("leaves"));
 }
 
+TEST_F(HermitsTest, TheCoconutsHintFollowsItFromTheStickToTheFilm) {
+  PlayHouse();
+  EXPECT_EQ(HintStepOf("film"), 2) << "the door is open";
+  Take("wooden_rod");
+  EXPECT_EQ(HintStepOf("film"), 3);
+  Go("house/exit_button");
+  Use("wooden_rod", "coconut_up");
+  EXPECT_EQ(HintStepOf("film"), 4);
+  ASSERT_TRUE(WaitUntil([] { return CanTouch("coconut"); }, 2)) << "it falls to the foot of the palm";
+  Take("coconut");
+  EXPECT_EQ(HintStepOf("film"), 5);
+  Use("coconut", "stairs_target");
+  EXPECT_TRUE(Shows("coconut_on_stairs"));
+  EXPECT_EQ(HintStepOf("film"), 6);
+  SkipTalk();
+  const Vec2 blade = Where("blade");
+  Press(blade);
+  MoveTo(Where("point2"), 0.3);
+  Release();
+  ASSERT_TRUE(WaitUntil([] { return Shows("film"); }, 3));
+  EXPECT_EQ(HintStepOf("film"), 7);
+  Touch("film");
+  Wait(2);
+  EXPECT_TRUE(Find<Findable>("film")->IsFound());
+}
+
 TEST_F(HermitsTest, ThePhotoLeavesTheAnimalsOnTheArk) {
   PlayHouse({"photo"});
   Touch("to_book");
