@@ -44,6 +44,8 @@ void LineConstrainedDragger::OnPointerHeld() {
 
 void LineConstrainedDragger::OnPointerUp() {
   if (!point1 || IsFalling()) return;
+  // The coconuts can be laid for real while the blade falls. Landing gives them back the flags found here, rather
+  // than making them decoys: a drop before any coconut was laid would otherwise lock both out for good.
   wasCoconutDecoy = _coconut->IsDecoy();
   wasFloorDecoy = _coconutOnFloor->IsDecoy();
   SetCoconutsDecoy(false, false);
