@@ -49,7 +49,8 @@ void DuckControl::Reinit() {
   Aim();
   ReinitAtOriginLocalPos(true);
   node->SetActive(true);
-  SetNewPlacingArea(kPlacingRadius);
+  // The first destination keeps the radius that the scene gives it.
+  if (_count < kHandfuls) SetNewPlacingArea(kPlacingRadius);
 }
 
 void DuckControl::Aim() {
