@@ -57,6 +57,17 @@ TEST_F(TowerStarsTest, ItStartsFromTheCornerWithTwelveStepsAndOffersItsThreeLine
   EXPECT_EQ(Offered(), expected);
 }
 
+TEST_F(TowerStarsTest, TheBoardFillsItselfFromItsRowsAndStars) {
+  std::vector<Ref<Node>> laid;
+  for (int i = 0; i < 7; ++i) {
+    for (int j = 0; j < 7; ++j) laid.push_back(game->Star(i, j));
+  }
+  game->AutoFillBoard();
+  for (int i = 0; i < 7; ++i) {
+    for (int j = 0; j < 7; ++j) EXPECT_EQ(game->Star(i, j), laid.at(i * 7 + j)) << i << " " << j;
+  }
+}
+
 TEST_F(TowerStarsTest, TheChipSlidesAStarInThreeTenthsAndLightsTheWayInTurn) {
   // A neighbour: at once, and only the target.
   Pick(5, 5, 0.1);

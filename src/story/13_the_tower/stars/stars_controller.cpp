@@ -17,7 +17,7 @@ void StarsController::Describe(Type<StarsController>& type) {
   type.Field("_stepsCount_0", &Self::_stepsCount_0).Field("_stepsCount_1", &Self::_stepsCount_1);
   type.Field("_outOfMoves", &Self::_outOfMoves).Field("_noMoreMoves", &Self::_noMoreMoves);
   type.Field("MoveDuration", &Self::MoveDuration);
-  type.Handler("Restart", &Self::Restart).Handler("Skip", &Self::Skip);
+  type.Handler("Restart", &Self::Restart).Handler("Skip", &Self::Skip).Handler("AutoFillBoard", &Self::AutoFillBoard);
   type.Bool("IsWon", &Self::IsWon);
   type.Check([](const Self& self) {
     Require(self._board.size() == std::size_t(BOARD_HEIGHT), "the board needs seven rows");
@@ -89,6 +89,18 @@ void StarsController::InitBoard() {
       sr->SetEnabled(false);
     }
   }
+}
+
+void StarsController::AutoFillBoard() {
+  if (!_boardRoot) return Log::Error("Please assign the 'Board' transform!");
+  _board.assign(BOARD_HEIGHT, {});
+  for (int i = 0; i < BOARD_HEIGHT; ++i) {
+    const Ref<Node> row = _boardRoot->Find(fmt::format("row_{}", i));
+    for (int j = 0; j < BOARD_WIDTH; ++j) {
+      _board[i]._row.push_back(row ? row->Find(fmt::format("cell_{}_{}", i, j)) : Ref<Node>());
+    }
+  }
+  Log::Info("Board filled: {} rows", _board.size());
 }
 
 void StarsController::UpdateSteps() {

@@ -35,6 +35,9 @@ class StarsController : public Behaviour {
   void Restart() { StartNewGame(); }
   /// Replays the known solution, with no touches taken.
   void Skip();
+  /// For whoever lays the board out: takes the rows "row_I" below the board's root and their stars "cell_I_J", in
+  /// place of a list written by hand. The game never runs it.
+  void AutoFillBoard();
   /// Slides the chip to the star, lighting the way, if a step is left.
   void Select(int indexI, int indexJ);
 
