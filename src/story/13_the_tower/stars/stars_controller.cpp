@@ -132,6 +132,8 @@ void StarsController::Select(int indexI, int indexJ) {
   HideDarkStars(false);
   const Ref<Node> target = Star(indexI, indexJ);
   if (!target) return OnChipArrived();
+  // One slide at a time: the skip's first move follows the new game's own at once.
+  tween::Kill(_chip);
   tween::Move(_chip, Vec3(Vec2(target->Position()), _chip->Position().z), MoveDuration * float(passed))
       .OnComplete(this, [this] { OnChipArrived(); });
 }
