@@ -1,0 +1,209 @@
+#include "gates_stage.h"
+#include "location/location.h"
+#include "location/mini_game/mini_game.h"
+#include "story/14_gates/archery/archery_control.h"
+#include "story/14_gates/archery/archery_targets.h"
+#include "story/14_gates/box_control.h"
+#include "story/14_gates/loc_gates.h"
+#include "story/14_gates/stone_spin_2d.h"
+#include "story/14_gates/telescope_control.h"
+
+namespace test {
+namespace {
+
+using namespace story::gates;
+
+class GatesTest : public GatesStage {
+ protected:
+  void SetUp() override { Enter(); }
+};
+
+TEST_F(GatesTest, TheTalkAtTheGatesSendsDalvoUpTheHillAndThePlateStartsOneCallOnly) {
+  Wait(3);
+  EXPECT_FALSE(Shows("dalvo_figure")) << "he walked off when the talk ended";
+  const auto loc = Find<LocGates>("Gates");
+  int ends = 0;
+  loc->OnWalkieTalkieEnd.Add(this, [&ends] { ++ends; });
+  Touch("plate_tap");
+  Wait(0.5);
+  loc->ShowMetalPlateDialog();
+  SkipTalk();
+  Wait(1);
+  SkipTalk();
+  EXPECT_EQ(ends, 1) << "a second call would have run over the first";
+  loc->ShowMetalPlateDialog();
+  Wait(1);
+  EXPECT_FALSE(IsTalking());
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(Find<ItemInter>("metal_plate")->IsInteractionEnabled());
+}
+
+class StoneTest : public GatesStage {
+ protected:
+  void SetUp() override {
+    Enter();
+    Open("to_stone");
+    dial = Find<StoneSpin2D>("dial");
+    game = Find<MiniGame>("stone");
+  }
+  void Check(float angle) {
+    dial->node->SetAngle(angle);
+    Touch("check_button");
+    Step(2);
+  }
+  Ref<StoneSpin2D> dial;
+  Ref<MiniGame> game;
+};
+
+TEST_F(StoneTest, AnglesCountAlongTheShorterArcWithinTheTolerance) {
+  EXPECT_FLOAT_EQ(StoneSpin2D::Wrap(352), -8);
+  EXPECT_FLOAT_EQ(StoneSpin2D::Wrap(180), 180);
+  EXPECT_FLOAT_EQ(StoneSpin2D::Wrap(-180), 180);
+  for (const auto& [target, at, accepted] : std::vector<std::tuple<float, float, bool>>{
+           {30, 40, true}, {30, 40.1f, false}, {30, 20, true}, {30, 19.9f, false}, {355, 3, true}, {270, -90, true}}) {
+    EXPECT_EQ(std::abs(StoneSpin2D::Wrap(target - at)) <= dial->tolerance, accepted) << target << " at " << at;
+  }
+}
+
+TEST_F(StoneTest, ThreeRightAnglesWinAndAWrongOneLightsRedForASecondAndStartsAgain) {
+  Check(30);
+  EXPECT_TRUE(Shows("light_0"));
+  Check(275);
+  EXPECT_TRUE(Shows("light_1"));
+  Check(100);
+  EXPECT_TRUE(dial->IsRejecting());
+  EXPECT_TRUE(Shows("wrong_2") && Shows("red_ring"));
+  EXPECT_TRUE(Find<Location>("Gates")->AreWaysOutHeld()) << "the red light holds the way out";
+  Wait(1.2);
+  EXPECT_FALSE(Shows("light_0") || Shows("wrong_2") || Shows("red_ring"));
+  EXPECT_TRUE(Find<Collider>("stone/field_blocker")->IsEnabled() == false) << "the field is switched on again";
+  Check(30);
+  Check(270);
+  Check(60);
+  EXPECT_TRUE(dial->Unlocked());
+  dial->node->SetAngle(0);
+  dial->CheckCombination();
+  EXPECT_TRUE(dial->Unlocked()) << "a check after the last angle changes nothing";
+}
+
+TEST_F(StoneTest, ASkipBoughtDuringTheRejectionTurnsThroughAllThreeAndWins) {
+  Check(200);
+  ASSERT_TRUE(dial->IsRejecting());
+  Wait(0.3);
+  Touch("stone/skip_button");
+  Step();
+  Wait(1.5);
+  EXPECT_TRUE(Shows("light_0")) << "the rejection's end did not put the dial back";
+  ASSERT_TRUE(WaitUntil([&] { return dial->Unlocked(); }, 6));
+  ASSERT_TRUE(WaitUntil([&] { return Shows("pocket_watch"); }, 6));
+}
+
+TEST_F(StoneTest, ClosedInTheRejectionsSecondTheDialWorksWhenOpenedAgain) {
+  Check(200);
+  // The close button is held; were the view to go anyway, the rejection finishes as it goes.
+  Find("stone")->SetActive(false);
+  Step(2);
+  Find("stone")->SetActive(true);
+  Step(2);
+  EXPECT_FALSE(Find<Collider>("stone/field_blocker")->IsEnabled());
+  EXPECT_FALSE(Shows("red_ring"));
+  Check(30);
+  EXPECT_TRUE(Shows("light_0"));
+}
+
+class HillTest : public GatesStage {
+ protected:
+  void SetUp() override {
+    Enter();
+    SwitchSides();
+  }
+};
+
+TEST_F(HillTest, TheBoxStartsWrongAndItsLightsSwitchAgainAndAgainUntilThePatternOpensIt) {
+  Go("to_hut");
+  SkipTalk();
+  Open("to_box");
+  const auto box = Find<BoxControl>("box");
+  EXPECT_TRUE(box->IsLit(0, 0)) << "the corners start lit";
+  for (const char* cell : {"cell_01", "cell_01", "cell_01"}) Touch(cell);
+  EXPECT_TRUE(box->IsLit(0, 1));
+  Touch("box/restart_button");
+  EXPECT_FALSE(box->IsLit(0, 0) || box->IsLit(0, 1));
+  for (const char* cell : {"cell_01", "cell_10", "cell_11"}) Touch(cell);
+  EXPECT_FALSE(box->IsOpen());
+  Touch("cell_12");
+  EXPECT_TRUE(box->IsOpen());
+  EXPECT_TRUE(Shows("drawer_open"));
+}
+
+TEST_F(HillTest, TheStarCanBeTappedOnlyWhileWhollyInTheEyepiece) {
+  Find("to_telescope")->Get<Collider>()->SetEnabled(true);
+  Open("to_telescope");
+  const auto view = Find<TelescopeControl>("view");
+  EXPECT_FALSE(Find<ItemInter>("rosette")->IsInteractionEnabled()) << "locked at the start";
+  const Vec2 start = Find("view")->Position();
+  Press(Find("go_up")->Position());
+  Wait(0.5);
+  Release();
+  Step();
+  EXPECT_NEAR(Find("view")->Position().y - start.y, 3.5f, 0.3f) << "7 units a second";
+  EXPECT_FALSE(Find<ItemInter>("rosette")->IsInteractionEnabled());
+  Press(Find("go_up")->Position());
+  Wait(3);
+  Release();
+  Press(Find("go_left")->Position());
+  Wait(3);
+  Release();
+  Step();
+  EXPECT_TRUE(view->IsStarInView());
+  EXPECT_TRUE(Find<ItemInter>("rosette")->IsInteractionEnabled());
+}
+
+class ArcheryTest : public HillTest {
+ protected:
+  void SetUp() override {
+    HillTest::SetUp();
+    Find("to_archery")->Get<Collider>()->SetEnabled(true);
+    Open("to_archery");
+    game = Find<ArcheryControl>("archery");
+    apple = Find<AppleTarget>("apple_target");
+    Wait(0.2);
+  }
+  void Shoot(Vec2 at) {
+    const Vec2 from = Find("aim")->Position();
+    Press(from);
+    MoveTo(at, 0.4);
+    Wait(0.6);
+    Release();
+    Wait(0.5);
+  }
+  Ref<ArcheryControl> game;
+  Ref<AppleTarget> apple;
+};
+
+TEST_F(ArcheryTest, AMissReloadsAndTwoHitsOnTheAppleWin) {
+  Shoot(Find("straw_0")->Position());
+  EXPECT_EQ(apple->HitCount(), 0);
+  EXPECT_FALSE(Find("straw_0")->Children().empty()) << "an arrow sticks in the straw";
+  ASSERT_TRUE(WaitUntil([&] { return !game->IsReloading(); }, 3));
+  Wait(0.3);
+  Shoot(Find("apple_target")->Position());
+  EXPECT_EQ(apple->HitCount(), 1);
+  ASSERT_TRUE(WaitUntil([&] { return !game->IsReloading(); }, 3));
+  Wait(0.3);
+  Shoot(Find("apple_target")->Position());
+  EXPECT_TRUE(game->IsWon());
+  // A further hit has no mark left to show.
+  apple->OnArrowHit(Vec2(0));
+  EXPECT_EQ(apple->HitCount(), 2);
+}
+
+TEST_F(ArcheryTest, TheSkipShootsTwiceIntoTheAppleAndWins) {
+  Touch("archery/skip_button");
+  ASSERT_TRUE(WaitUntil([&] { return game->IsWon(); }, 6));
+  EXPECT_EQ(apple->HitCount(), 2);
+  ASSERT_TRUE(WaitUntil([&] { return Shows("apple"); }, 6));
+}
+
+}  // namespace
+}  // namespace test
