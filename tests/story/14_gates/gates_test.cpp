@@ -1,6 +1,7 @@
 #include "gates_stage.h"
 #include "location/location.h"
 #include "location/mini_game/mini_game.h"
+#include "story/14_gates/ant_control.h"
 #include "story/14_gates/archery/archery_control.h"
 #include "story/14_gates/archery/archery_targets.h"
 #include "story/14_gates/box_control.h"
@@ -22,6 +23,7 @@ TEST_F(GatesTest, TheTalkAtTheGatesSendsDalvoUpTheHillAndThePlateStartsOneCallOn
   Wait(3);
   EXPECT_FALSE(Shows("dalvo_figure")) << "he walked off when the talk ended";
   const auto loc = Find<LocGates>("Gates");
+  EXPECT_EQ(HintStepOf("glove"), 1);
   int ends = 0;
   loc->OnWalkieTalkieEnd.Add(this, [&ends] { ++ends; });
   Touch("plate_tap");
@@ -36,6 +38,39 @@ TEST_F(GatesTest, TheTalkAtTheGatesSendsDalvoUpTheHillAndThePlateStartsOneCallOn
   EXPECT_FALSE(IsTalking());
   EXPECT_EQ(ends, 1);
   EXPECT_TRUE(Find<ItemInter>("metal_plate")->IsInteractionEnabled());
+  EXPECT_EQ(HintStepOf("glove"), 2) << "the hint moves on to the swipe";
+}
+
+TEST_F(GatesStage, AResumedPlayLeavesEachFindsPuzzleDoneAndTheAntAtRest) {
+  Enter({"glove", "pickaxe", "token", "rosette", "apple", "helmet"});
+  EXPECT_TRUE(Shows("plate_hanging") && !Shows("metal_plate") && !Shows("plate_tap"));
+  EXPECT_TRUE(Shows("lamp_hung") && !Shows("dark") && !Shows("lamp"));
+  SwitchSides();
+  EXPECT_TRUE(Shows("branch_laid") && Shows("stump_cut") && !Shows("branch") && !Shows("branch_on_stump"));
+  Wait(12);
+  EXPECT_TRUE(Find<AntControl>("ant_control")->HasArrived());
+  EXPECT_TRUE(IsNear("ant", Where("ant_findable"))) << "the ant walks no more";
+  EXPECT_TRUE(Shows("nut_on"));
+  EXPECT_TRUE(Find<Collider>("to_telescope")->IsEnabled());
+  EXPECT_TRUE(Shows("straw_standing") && !Shows("tree_apple"));
+  Go("to_hut");
+  SkipTalk();
+  EXPECT_FALSE(Shows("axe") || Shows("nut") || Shows("coat"));
+}
+
+TEST_F(GatesStage, TheAntTurnsBackAtTheCrackUntilTheBranchLiesOverIt) {
+  Enter();
+  SwitchSides();
+  const auto ant = Find<AntControl>("ant_control");
+  ASSERT_TRUE(WaitUntil([&] { return ant->IsWalking(); }, 6));
+  ASSERT_TRUE(WaitUntil([&] { return !ant->IsWalking(); }, 8));
+  EXPECT_TRUE(IsNear("ant", Where("ant_end")));
+  EXPECT_FALSE(Shows("token"));
+  // The branch laid while the ant waits is used on its next walk.
+  Find<ItemInter>("branch")->SetPlaced(true);
+  ASSERT_TRUE(WaitUntil([&] { return ant->HasArrived(); }, 14));
+  EXPECT_TRUE(Shows("token"));
+  EXPECT_TRUE(Find<ItemInter>("token")->IsInteractionEnabled());
 }
 
 class StoneTest : public GatesStage {
