@@ -133,6 +133,16 @@ TEST_F(StoneTest, ASkipBoughtDuringTheRejectionTurnsThroughAllThreeAndWins) {
   ASSERT_TRUE(WaitUntil([&] { return Shows("pocket_watch"); }, 6));
 }
 
+TEST_F(StoneTest, TheRestartPutsTheDialBackAtRestWithEveryLightOut) {
+  Check(30);
+  dial->node->SetAngle(123);
+  Touch("stone/restart_button");
+  EXPECT_FALSE(Shows("light_0"));
+  EXPECT_NEAR(StoneSpin2D::Wrap(dial->DialAngle()), 0, 0.01f);
+  Check(30);
+  EXPECT_TRUE(Shows("light_0")) << "the first angle is asked for again";
+}
+
 TEST_F(StoneTest, ClosedInTheRejectionsSecondTheDialWorksWhenOpenedAgain) {
   Check(200);
   // The close button is held; were the view to go anyway, the rejection finishes as it goes.
@@ -169,6 +179,21 @@ TEST_F(HillTest, TheBoxStartsWrongAndItsLightsSwitchAgainAndAgainUntilThePattern
   Touch("cell_12");
   EXPECT_TRUE(box->IsOpen());
   EXPECT_TRUE(Shows("drawer_open"));
+}
+
+TEST_F(HillTest, TheBoxsSkipLightsThePatternAndOpensIt) {
+  Go("to_hut");
+  SkipTalk();
+  Open("to_box");
+  Touch("cell_01");
+  Touch("box/skip_button");
+  const auto box = Find<BoxControl>("box");
+  EXPECT_TRUE(box->IsOpen());
+  for (const auto& [i, j, lit] : std::vector<std::tuple<int, int, bool>>{
+           {0, 0, false}, {0, 1, true}, {1, 0, true}, {1, 1, true}, {1, 2, true}, {2, 1, false}}) {
+    EXPECT_EQ(box->IsLit(i, j), lit) << i << j;
+  }
+  ASSERT_TRUE(WaitUntil([&] { return Shows("map"); }, 6));
 }
 
 TEST_F(HillTest, TheStarCanBeTappedOnlyWhileWhollyInTheEyepiece) {
@@ -231,6 +256,24 @@ TEST_F(ArcheryTest, AMissReloadsAndTwoHitsOnTheAppleWin) {
   // A further hit has no mark left to show.
   apple->OnArrowHit(Vec2(0));
   EXPECT_EQ(apple->HitCount(), 2);
+}
+
+TEST_F(ArcheryTest, TheRestartPullsTheStuckArrowsOutAndTheButtonsWaitForTheReload) {
+  Shoot(Find("straw_1")->Position());
+  EXPECT_EQ(std::ssize(Find<DefaultTarget>("straw_1")->SpawnedArrows()), 1);
+  EXPECT_FALSE(CanTouch("archery/skip_button")) << "no skip in the middle of the reload";
+  ASSERT_TRUE(WaitUntil([&] { return !game->IsReloading(); }, 3));
+  Shoot(Find("apple_target")->Position());
+  ASSERT_TRUE(WaitUntil([&] { return !game->IsReloading(); }, 3));
+  Step(2);
+  Touch("archery/restart_button");
+  Step(2);
+  EXPECT_TRUE(Find<DefaultTarget>("straw_1")->SpawnedArrows().empty());
+  EXPECT_EQ(apple->HitCount(), 0);
+  EXPECT_FALSE(Shows("apple_mark_0"));
+  ASSERT_TRUE(WaitUntil([&] { return !game->IsReloading(); }, 3));
+  Step(2);
+  EXPECT_TRUE(CanTouch("aim"));
 }
 
 TEST_F(ArcheryTest, TheSkipShootsTwiceIntoTheAppleAndWins) {
