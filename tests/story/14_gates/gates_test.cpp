@@ -241,6 +241,21 @@ class ArcheryTest : public HillTest {
   Ref<AppleTarget> apple;
 };
 
+TEST_F(ArcheryTest, ThePressDrawsTheBowAndZoomsInAndTheShotGivesTheViewBack) {
+  Press(Find("aim")->Position());
+  Wait(0.5);
+  EXPECT_NEAR(Find("arrow_on_bow")->LocalPosition().y, -6.2f, 0.05f) << "pulled back on the bow";
+  EXPECT_NEAR(Camera::Main()->orthographicSize, 10, 0.05f);
+  EXPECT_FALSE(Shows("archery/skip_button") || Shows("archery/restart_button"));
+  EXPECT_TRUE(Shows("archery/close_button")) << "only the frame's buttons go";
+  Release();
+  Wait(0.5);
+  EXPECT_NEAR(Camera::Main()->orthographicSize, 13, 0.05f);
+  ASSERT_TRUE(WaitUntil([&] { return !game->IsReloading(); }, 3));
+  EXPECT_NEAR(Find("arrow_on_bow")->LocalPosition().y, -5.5f, 0.05f) << "a new arrow lies on the bow";
+  EXPECT_TRUE(Shows("archery/skip_button"));
+}
+
 TEST_F(ArcheryTest, AMissReloadsAndTwoHitsOnTheAppleWin) {
   Shoot(Find("straw_0")->Position());
   EXPECT_EQ(apple->HitCount(), 0);
