@@ -202,16 +202,17 @@ TEST_F(HillTest, TheStarCanBeTappedOnlyWhileWhollyInTheEyepiece) {
   const auto view = Find<TelescopeControl>("view");
   EXPECT_FALSE(Find<ItemInter>("rosette")->IsInteractionEnabled()) << "locked at the start";
   const Vec2 start = Find("view")->Position();
-  Press(Find("go_up")->Position());
+  Press(Find("go_down")->Position());
   Wait(0.5);
   Release();
   Step();
-  EXPECT_NEAR(Find("view")->Position().y - start.y, 3.5f, 0.3f) << "7 units a second";
+  EXPECT_NEAR(Find("view")->Position().y - start.y, 3.5f, 0.3f)
+      << "7 units a second, the view sliding up as the telescope turns down";
   EXPECT_FALSE(Find<ItemInter>("rosette")->IsInteractionEnabled());
-  Press(Find("go_up")->Position());
+  Press(Find("go_down")->Position());
   Wait(3);
   Release();
-  Press(Find("go_left")->Position());
+  Press(Find("go_right")->Position());
   Wait(3);
   Release();
   Step();
