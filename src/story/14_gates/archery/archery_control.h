@@ -42,7 +42,7 @@ class ArcheryControl : public Behaviour {
   void Draw();
   void Release(Vec2 point);
   void Hit(Vec2 point);
-  /// The target's part of a hit, without what follows it.
+  /// What a hit does to its target, without what follows it.
   void Strike(Vec2 point);
   void Reload();
   void Win();
