@@ -73,6 +73,19 @@ TEST_F(GatesStage, TheAntTurnsBackAtTheCrackUntilTheBranchLiesOverIt) {
   EXPECT_TRUE(Find<ItemInter>("token")->IsInteractionEnabled());
 }
 
+TEST_F(GatesTest, TheSignShowsOverTheDarkWhileTheLampIsCarriedAndGoesBackUnderItAfter) {
+  const auto sign = Find<SpriteRenderer>("sign");
+  const auto before = std::pair(sign->sortingLayer, sign->sortingOrder);
+  Press(Where("lamp"));
+  MoveTo(Where("lamp") + Vec2(1, 0));
+  EXPECT_EQ(sign->sortingLayer, SortingLayer::VeryTop);
+  MoveTo(Where("lamp") + Vec2(2, 0));
+  Release();
+  Step(2);
+  EXPECT_EQ(std::pair(sign->sortingLayer, sign->sortingOrder), before) << "its own sorting, given back";
+  EXPECT_TRUE(Shows("dark"));
+}
+
 class StoneTest : public GatesStage {
  protected:
   void SetUp() override {
