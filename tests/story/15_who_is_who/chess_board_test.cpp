@@ -34,6 +34,7 @@ TEST_F(ChessBoardTest, TheStripLaysItsPiecesFourApartAndCloseUpWhenOneLeaves) {
     for (const auto& piece : Strip()->Pieces()) xs.push_back(piece->originLocPos.x);
     return xs;
   };
+  EXPECT_EQ(HintStepOf("gold_pen"), 2);
   EXPECT_EQ(origins(), (std::vector<float>{-12, -8, -4, 0, 4, 8, 12}));
   EXPECT_EQ(Strip()->Limits().From, -12);
   EXPECT_EQ(Strip()->Limits().To, 12);

@@ -113,6 +113,7 @@ TEST_F(CityHallTest, TheMapsSkipPinsEveryPictureInHalfASecondAndRestartSendsThem
   Enter();
   ToReception();
   Open("to_map");
+  EXPECT_EQ(HintStepOf("compass"), 2) << "the hint moves on to the pictures once the map is open";
   Rich();
   const auto map = Find<ChessKnightControl>("town_map");
   const Vec2 home = Where("picture_mine");
