@@ -100,6 +100,22 @@ TEST_F(CodeBreakerTest, EachScoreShowsItsCardAndAMovedFigureFreesItsSlot) {
   EXPECT_TRUE(IsNear("fig_0_2", home)) << "dropped away from the slots, it goes home";
 }
 
+TEST_F(CodeBreakerTest, ALineLeftWhileItsScoreIsWrittenShowsItWhenSeenAgain) {
+  const Code guess{&C::Red, &C::Blue, &C::Green, &C::Yellow};
+  for (int slot = 0; slot < 4; ++slot) {
+    const auto figure = Find<DraggableColorFigure>(fmt::format("fig_0_{}", C::GetColorIndex(guess[slot])));
+    Drag(Vec2(figure->node->Position()), Where(fmt::format("slot_0_{}", slot)) - Vec2(0, 1));
+  }
+  Touch("codes/close_button");
+  Wait(0.8);
+  ASSERT_FALSE(IsShown("codes"));
+  Touch("to_codes");
+  Step(2);
+  const Score score = game->AI().CompareCombinations(guess);
+  EXPECT_EQ(Shown("exact_0"), std::to_string(score.first));
+  EXPECT_EQ(Shown("partial_0"), std::to_string(score.second));
+}
+
 TEST_F(CodeBreakerTest, RunningOutOfLinesLosesAndTheAgentSaysSoEachTime) {
   const auto clue = Find<ItemClue_Archive>("clue");
   for (int round = 0; round < 2; ++round) {

@@ -138,6 +138,22 @@ TEST_F(ThiefChaseTest, ARestartStopsTheTurnUnderWay) {
   EXPECT_TRUE(WaitUntil([this] { return PieceStandsOn("detective1", {3, 1}); }, 1)) << "a move after a restart lands";
 }
 
+TEST_F(ThiefChaseTest, TheThievesTurnIsSeenThroughBeforeTheGameCanBeLeft) {
+  Move(1, {3, 3});
+  Move(2, {4, 3});
+  Tap("chase/close_button");
+  Wait(0.6);
+  EXPECT_TRUE(IsShown("chase"));
+  ASSERT_TRUE(WaitUntil([this] { return game->AwaitsPlayer(); }, 3));
+  Touch("chase/close_button");
+  Wait(0.6);
+  EXPECT_FALSE(IsShown("chase"));
+  Touch("to_chase");
+  Wait(0.6);
+  EXPECT_TRUE(PieceStandsOn("thief1", game->Thief1Pos));
+  EXPECT_TRUE(CanTouch("detective_1"));
+}
+
 TEST_F(ThiefChaseTest, ThePaidSkipCatchesBothFromAnyMomentAndIgnoresTaps) {
   for (const bool duringThieves : {false, true}) {
     SCOPED_TRACE(duringThieves ? "during the thieves' turn" : "at the start");

@@ -1,5 +1,6 @@
 #include "story/11_archive/code_breaker/code_breaker.h"
 
+#include "location/utilities/sound_actions.h"
 #include "story/11_archive/item_clue_archive.h"
 
 namespace story::archive {
@@ -176,9 +177,14 @@ void DraggableColorFigure::OnPointerUp() {
   if (_spriteRenderer) _spriteRenderer->sortingLayer = SortingLayer::MiniGame;
   if (_lineControl->CheckItemPlaced(*this)) {
     _isPlaced = true;
+    PlaySound();
     return;
   }
   node->SetLocalPosition(_initialPos);
+}
+
+void DraggableColorFigure::PlaySound() {
+  if (const auto sound = node->Get<SoundPlayActionUtility>()) sound->PlayClip();
 }
 
 void DraggableColorFigure::Restart() {
@@ -216,6 +222,7 @@ void CodeBreakerGuessLineControl::Initialize() {
     if (renderer) renderer->SetEnabled(false);
     _spriteRenderers.push_back(renderer);
   }
+  unwritten.reset();
   _exactMatch->SetText("");
   _partialMatch->SetText("");
 }
@@ -243,10 +250,22 @@ bool CodeBreakerGuessLineControl::CheckItemPlaced(DraggableColorFigure& draggedO
 }
 
 Routine CodeBreakerGuessLineControl::WriteResults(Score score) {
+  unwritten = score;
   co_await Seconds(kExactDelay);
   _exactMatch->SetText(fmt::format("{}", score.first));
   co_await Seconds(kPartialDelay);
+  Write(score);
+}
+
+void CodeBreakerGuessLineControl::Write(Score score) {
+  unwritten.reset();
+  _exactMatch->SetText(fmt::format("{}", score.first));
   _partialMatch->SetText(fmt::format("{}", score.second));
+}
+
+void CodeBreakerGuessLineControl::OnEnabled() {
+  // Closed while its score was being written, the line would stay without one.
+  if (unwritten) Write(*unwritten);
 }
 
 void CodeBreakerGuessLineControl::RemovedFromSlot(int index) {

@@ -93,6 +93,7 @@ class DraggableColorFigure : public Behaviour {
   void OnPointerHeld() override;
   void OnPointerUp() override;
   void TakeStart();
+  void PlaySound();
 
   Ref<Camera> cam;
   bool _isPlaced = false;
@@ -124,12 +125,16 @@ class CodeBreakerGuessLineControl : public Behaviour {
 
  private:
   void OnFirstFrame() override;
+  void OnEnabled() override;
   Routine WriteResults(Score score);
+  void Write(Score score);
 
   std::vector<Ref<SpriteRenderer>> _spriteRenderers;
   Code _playerGuess;
   std::vector<bool> _slotsAreFilled;
   bool isInitialized = false;
+  /// A score still being written out, which a line shown again writes at once.
+  std::optional<Score> unwritten;
 };
 
 /// The game: guesses, their scores, and the end.

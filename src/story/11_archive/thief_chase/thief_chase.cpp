@@ -1,5 +1,7 @@
 #include "story/11_archive/thief_chase/thief_chase.h"
 
+#include "location/screens/ways_out.h"
+
 namespace story::archive {
 namespace {
 
@@ -104,8 +106,9 @@ void ThiefChaseGameManager::OnEnabled() {
 }
 
 void ThiefChaseGameManager::OnDisabled() {
-  // Nothing runs while it is away, so it is back at rest at once.
+  // Nothing runs while it is away, so it is back at rest at once, and a detective on his way arrives.
   if (_root) _root->SetLocalScale(restScale);
+  for (const Ref<Node>& piece : {_detective1, _detective2}) tween::Complete(piece);
   _minigame->EnableMiniGameInteraction(true);
 }
 
@@ -365,8 +368,11 @@ void ThiefChaseGameManager::EndPlayerTurn() {
 }
 
 Routine ThiefChaseGameManager::AITurnAfterPause() {
+  // The thieves' turn is seen through: left half way, a thief would never arrive and the board would wait for it.
+  const WaysOutHold hold(*node);
   co_await Seconds(kTurnPause);
   RunAITurn();
+  while (aiMakingAMove) co_await NextFrame();
 }
 
 void ThiefChaseGameManager::ThiefMoveEnded(bool isSecond) {
