@@ -273,6 +273,17 @@ TEST_F(ArchiveTest, TheSymbolCanBeTakenOnlyUnderTheWholeLight) {
   Touch("symbol");
 }
 
+TEST_F(ArchiveTest, AfterARestartTheUsedFlashlightStaysOnThePainting) {
+  At("to_painting", {"symbol"});
+  EXPECT_TRUE(IsShown("flashlight_tool"));
+  EXPECT_FALSE(IsShown("symbol"));
+  Touch("painting/close_button");
+  Go("vault/exit_button");
+  ASSERT_TRUE(IsShown("reading_room"));
+  EXPECT_FALSE(IsShown("flashlight")) << "nothing to take a second time from the drawer";
+  EXPECT_TRUE(IsShown("drawer_open"));
+}
+
 TEST_F(ArchiveTest, TheRedBookShowsItsCoverWhileHeld) {
   InReadingRoom();
   const auto book = Find<SpriteRenderer>("red_book");
