@@ -43,8 +43,10 @@ void Elevator::OnBtnClicked(int floorIndex) {
 }
 
 void Elevator::ShowButtons(bool show) {
-  openBtn->node->SetActive(show);
-  closeBtn->node->SetActive(show);
+  // Also run as the location is released, when the buttons may have gone first.
+  for (const Ref<ClickCatcher>& button : {openBtn, closeBtn}) {
+    if (button) button->node->SetActive(show);
+  }
 }
 
 Routine Elevator::Move(int floorIndex) {
