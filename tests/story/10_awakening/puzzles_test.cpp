@@ -115,6 +115,14 @@ TEST_F(LampsTest, AChipGoesOnlyWhereNoNeighbourIsLitAndLightsItsTubes) {
   Release();
   Wait(1);
   EXPECT_TRUE(Lamp("lamp_1")->IsOccupied());
+
+  // The restart button sends every chip back to the tray and puts the board out.
+  const Vec2 home(Find<ItemDragToSlots>("chip_0")->spawnPos);
+  Touch("lamps/restart_button");
+  Step(2);
+  EXPECT_FALSE(Lamp("lamp_1")->IsOccupied());
+  EXPECT_FALSE(Lit("tube_01"));
+  EXPECT_TRUE(IsNear("chip_0", home));
 }
 
 TEST_F(LampsTest, FourChipsOnTheMiddlesOfTheSidesLightEveryTube) {
