@@ -1,6 +1,7 @@
 #include "engine/rig/rig.h"
 
 #include "engine/content/content.h"
+#include "engine/time/time.h"
 #include "support/stage.h"
 
 namespace test {
@@ -78,6 +79,33 @@ TEST_F(RigTest, AQueuedAnimationWaitsForTheRoundAndItsDelay) {
   rig->Interject("lean");
   Wait(1.1);
   EXPECT_EQ(rig->AnimationName(), "hum");
+}
+
+// A frame that is stirred is drawn at the full rate; otherwise what moves is drawn at the calm rate.
+TEST_F(RigTest, WhatPlaysOnceIsDrawnAtTheFullRateUnlessItMovesByItself) {
+  const Ref<Rig> rig = LoadCrane();
+  const auto stirredFrames = [&](double seconds) {
+    int stirred = 0;
+    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+      Step();
+      stirred += Time::IsStirred();
+    }
+    return stirred;
+  };
+
+  rig->Loop("hum");
+  Wait(1);
+  EXPECT_EQ(stirredFrames(0.5), 0) << "a loop";
+  rig->Play("lift")->movesByItself = true;
+  EXPECT_EQ(stirredFrames(0.5), 0) << "a turn of an idle cycle, and the fade into it";
+  rig->AddAnimation(0, "lift", false, 2)->movesByItself = true;
+  EXPECT_EQ(stirredFrames(2), 0) << "the pause before the next turn";
+
+  rig->Play("lift");
+  EXPECT_EQ(stirredFrames(0.5), 30) << "what was asked for";
+  rig->Loop("hum");
+  EXPECT_GE(stirredFrames(0.25), 12) << "the fade out of it";
+  EXPECT_EQ(stirredFrames(0.5), 0);
 }
 
 TEST_F(RigTest, ListenersMayReplaceClearAndHide) {

@@ -9,13 +9,13 @@
 #include "bench.h"
 #include "engine/draw/compositor.h"
 #include "game/save/data_local_saver.h"
-#include "metered_device.h"
 #include "platform/desktop/thread_pool.h"
 #include "platform/gl/gl_graphics.h"
 #include "platform/gl/gl_window.h"
 #include "platform/gl/kept_window.h"
 #include "playtest/eyes.h"
 #include "playtest/walkthrough.h"
+#include "surveyor.h"
 
 namespace bench {
 namespace {
@@ -26,7 +26,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 540;
 constexpr int kHeight = 1080;
 constexpr double kSettlingSeconds = 3;
-constexpr double kWatchedSeconds = 2;
 constexpr double kMeasuredSeconds = 10;
 constexpr auto kPeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
 
@@ -51,40 +50,7 @@ double Cores(double seconds, Frame&& frame) {
   return (ProcessSeconds() - cpuStart) / std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-constexpr std::string_view kMap = "MapMenu";
 constexpr std::string_view kTitle = "MainMenu";
-
-/// Finds the places that count besides the title: the map, and in each location the place where the most pixels are
-/// filled each second. Also finds the most that a frame fills on any place, over the window's pixels. Places are named
-/// after their location, as in "AlarmCall_bathroom".
-class Surveyor : public MeteredDevice {
- public:
-  std::map<std::string, std::pair<double, std::string>> busiest;
-  double mostOverdraw = 0;
-
- private:
-  bool Linger(const std::string& place) override {
-    if (!seen.insert(place).second) return false;
-    Wait(kSettlingSeconds);
-    double filled = 0;
-    const auto former = std::exchange(onFrame, [&](const FrameCost& cost) {
-      if (!cost.isDrawn) return;
-      const Frame& frame = Compositor::Latest();
-      const double pixels = FilledPixels(frame);
-      filled += pixels;
-      mostOverdraw = std::max(mostOverdraw, pixels / (frame.window.x * frame.window.y));
-    });
-    Wait(kWatchedSeconds);
-    onFrame = former;
-    const std::string location = place.ends_with(kMap) ? std::string(kMap) : place.substr(0, place.find('_'));
-    if (!busiest.contains(location) || (location != kMap && filled > busiest[location].first)) {
-      busiest[location] = {filled, place};
-    }
-    return true;
-  }
-
-  std::set<std::string> seen;
-};
 
 /// The game in a real window of 540 x 1080, which it draws into only on the places to be measured. Elsewhere frames
 /// come at once, as in the other measurements.
@@ -271,8 +237,10 @@ MEASUREMENT(idle) {
   {
     Surveyor surveyor;
     playtest::Walkthrough(surveyor).Play(playtest::ReadWalkthrough(STORY_FILE));
-    for (const auto& [location, busiest] : surveyor.busiest) places.insert(busiest.second);
-    overdraw = surveyor.mostOverdraw;
+    places = surveyor.Busiest();
+    const auto [most, where] = surveyor.MostOverdraw();
+    overdraw = most;
+    fmt::print(stderr, "  the most overdraw is at {}\n", where);
   }
 
   WindowedDevice device(places);

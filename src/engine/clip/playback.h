@@ -33,6 +33,10 @@ class Playback {
   const float duration;
   const bool loop;
   float timeScale = 1;
+  /// For what plays once though nobody asked for it, such as a turn of an idle cycle: like a loop, it is drawn at the
+  /// calm rate while nothing else moves.
+  bool movesByItself = false;
+  bool IsCalm() const { return loop || movesByItself; }
 
   Event<> OnStart;
   /// At the end of every round.

@@ -131,6 +131,8 @@ class Rig : public Renderer, Playback::Listener {
 
   std::vector<Pose::Joint> mixFrom;
   float mixLeft = 0, mixLength = 0;
+  /// The mix fades out of something that moved by itself.
+  bool mixIsCalm = true;
   mutable Pose pose;
   mutable bool poseIsStale = true;
 

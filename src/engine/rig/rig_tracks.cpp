@@ -22,7 +22,10 @@ PlaybackPtr Rig::SetAnimation(int track, std::string_view name, bool loop) {
 
 PlaybackPtr Rig::SetEmptyAnimation(int track, float mixSeconds) {
   static const Figure::Animation kEmpty;
-  return Replace(track, {std::make_shared<Playback>("", mixSeconds, false), &kEmpty}, mixSeconds);
+  // Nothing moves in it but the fade into it, which the mix stirs for when what it follows was asked for.
+  const auto empty = std::make_shared<Playback>("", mixSeconds, false);
+  empty->movesByItself = true;
+  return Replace(track, {empty, &kEmpty}, mixSeconds);
 }
 
 PlaybackPtr Rig::AddAnimation(int track, std::string_view name, bool loop, float delay) {
@@ -57,6 +60,7 @@ void Rig::BeginMix(const Track& track, const Entry& next, float seconds) {
   if (!IsRunning()) mixLeft = 0;
   if (!IsRunning() || track.empty() || !track.front().playback->HasStarted()) return;
   mixFrom = CurrentPose().joints;
+  mixIsCalm = track.front().playback->IsCalm();
   mixLeft = mixLength = track.front().animation == next.animation && !next.playback->loop ? 0 : seconds;
 }
 
@@ -95,11 +99,11 @@ void Rig::Wake() {
 Routine Rig::Run() {
   while (IsMoving()) {
     co_await NextFrame(NextFrame::Quietly{});
-    // An endless loop moves by itself; what plays once was asked for.
-    const auto once = [](const auto& numbered) {
-      return !numbered.second.empty() && !numbered.second.front().playback->loop;
+    // An endless loop moves by itself; what plays once was asked for, unless it says otherwise.
+    const auto askedFor = [](const auto& numbered) {
+      return !numbered.second.empty() && !numbered.second.front().playback->IsCalm();
     };
-    if (mixLeft > 0 || std::ranges::any_of(tracks, once)) Time::Stir();
+    if ((mixLeft > 0 && !mixIsCalm) || std::ranges::any_of(tracks, askedFor)) Time::Stir();
     const float seconds = timeScale * (unscaled ? Time::RealDelta() : Time::Delta());
     mixLeft -= seconds;
     // Listeners may add tracks, which a map allows; none is ever erased.

@@ -24,15 +24,19 @@ void NapkinController::OnDisabled() {
   EnableNapkin(false);
 }
 
+// Nobody sets his wiping going, so each turn of it is drawn at the calm rate, like his breathing.
 void NapkinController::StartCycle() {
-  skeletonAnim->Play(anim_idle);
+  skeletonAnim->Play(anim_idle)->movesByItself = true;
   // The napkin comes out once it has reached his face, so that the wipe is seen whole.
-  skeletonAnim->Queue(anim_napkin_to_face, false)->OnComplete.Add(this, &NapkinController::OfferNapkin);
+  const PlaybackPtr toFace = skeletonAnim->Queue(anim_napkin_to_face, false);
+  toFace->movesByItself = true;
+  toFace->OnComplete.Add(this, &NapkinController::OfferNapkin);
 }
 
 void NapkinController::OfferNapkin() {
   if (isNapkinCollected) return;
   const PlaybackPtr entry = skeletonAnim->SetAnimation(0, anim_idle_w_napkin, false);
+  entry->movesByItself = true;
   const std::weak_ptr<Playback> weakEntry = entry;
   entry->OnStart.Add(this, [this, weakEntry] {
     SoundManager::PlaySound(salesmanSoundInfo);
@@ -45,7 +49,9 @@ void NapkinController::OfferNapkin() {
 void NapkinController::PocketNapkin() {
   if (isNapkinCollected) return;
   EnableNapkin(false);
-  skeletonAnim->Play(anim_napkin_into_pocket)->OnComplete.Add(this, [this] {
+  const PlaybackPtr intoPocket = skeletonAnim->Play(anim_napkin_into_pocket);
+  intoPocket->movesByItself = true;
+  intoPocket->OnComplete.Add(this, [this] {
     if (!isNapkinCollected) StartRoutine(StartCycleNextFrame());
   });
 }
@@ -61,7 +67,7 @@ Routine NapkinController::FollowNapkin(std::weak_ptr<Playback> entry) {
     if (followed->IsComplete() || followed->HasEnded()) break;
     const Vec2 hand = skeletonAnim->BonePosition(napkin_skeleton_slot_name);
     napkin->SetPosition(Vec3(hand, napkin->Position().z));
-    co_await NextFrame();
+    co_await NextFrame(NextFrame::Quietly{});
   }
 }
 

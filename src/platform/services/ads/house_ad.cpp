@@ -30,7 +30,8 @@ Routine HouseAd::CountDown(float seconds, Action onReward) {
   do {
     dial->fillAmount = seconds > 0 ? left / seconds : 0;
     secondsLeft->SetText(fmt::to_string(static_cast<int>(std::ceil(left))));
-    co_await NextFrame();
+    // The dial runs down by itself, at the calm rate.
+    co_await NextFrame(NextFrame::Quietly{});
     left -= Time::RealDelta();
   } while (left > 0);
 
