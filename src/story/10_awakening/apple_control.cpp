@@ -2,7 +2,6 @@
 
 #include "core/sound/sound_manager.h"
 #include "location/screens/ways_out.h"
-#include "story/10_awakening/scope_exit.h"
 
 namespace story::awakening {
 
@@ -35,10 +34,14 @@ void AppleControl::OnFirstFrame() {
 
 Routine AppleControl::PressureArrowAnim(float step, float dur, Ease ease) {
   _isAnimating = true;
-  // Stopped halfway, the needle must not be left counting as on the move.
-  const ScopeExit idle([this] { _isAnimating = false; });
   const WaysOutHold hold(*node);
   co_await tween::LocalRotateZ(arrow, step, dur, Turn::Add).Ease(ease, 2);
+  _isAnimating = false;
+}
+
+void AppleControl::OnDisabled() {
+  // Its routines stop with it: a needle stopped halfway must not be left counting as on the move.
+  _isAnimating = false;
 }
 
 void AppleControl::ClickBulb() {
@@ -61,7 +64,6 @@ void AppleControl::ClickValve() {
 Routine AppleControl::Release() {
   valve->EnableInteraction(false);
   _isAnimating = true;
-  const ScopeExit idle([this] { _isAnimating = false; });
   // The whole release is one step: leaving halfway would strand the needle with the valve spent.
   const WaysOutHold hold(*node);
   for (int i = 0; i < ValveClicksCount; ++i) {

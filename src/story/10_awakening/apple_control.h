@@ -40,6 +40,7 @@ class AppleControl : public Behaviour {
 
  private:
   void OnFirstFrame() override;
+  void OnDisabled() override;
   Routine PressureArrowAnim(float step, float dur, Ease ease);
   Routine Release();
 

@@ -1,7 +1,6 @@
 #include "story/10_awakening/elevator.h"
 
 #include "location/screens/ways_out.h"
-#include "story/10_awakening/scope_exit.h"
 
 namespace story::awakening {
 
@@ -37,6 +36,12 @@ void Elevator::OnFirstFrame() {
   openBtn->OnClicked.Add(this, &Elevator::OpenClick);
 }
 
+void Elevator::OnDisabled() {
+  // Its ride stops with it: the cabin is not left counting as on the move, with its buttons gone.
+  if (!std::exchange(_isAnimating, false)) return;
+  ShowButtons(true);
+}
+
 void Elevator::OnBtnClicked(int floorIndex) {
   if (floorIndex == _curFloorIndex || _isAnimating) return;
   StartRoutine(Move(floorIndex));
@@ -56,12 +61,6 @@ Routine Elevator::Move(int floorIndex) {
   const Ref<Node> arrow = sign > 0 ? arrowUp : arrowDown;
   arrow->SetActive(true);
   _isAnimating = true;
-  // Should the ride be stopped all the same, the cabin is not left counting as on the move, with its buttons gone.
-  const ScopeExit stopped([this] {
-    if (!_isAnimating) return;
-    _isAnimating = false;
-    ShowButtons(true);
-  });
   const WaysOutHold hold(*node);
   const float inWindow = floorNumYPos.at(1);
   while (true) {

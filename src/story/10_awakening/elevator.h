@@ -44,6 +44,7 @@ class Elevator : public Behaviour {
 
  private:
   void OnFirstFrame() override;
+  void OnDisabled() override;
   Routine Move(int floorIndex);
   void ShowButtons(bool show);
 
