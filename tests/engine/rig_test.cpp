@@ -101,8 +101,10 @@ TEST_F(RigTest, WhatPlaysOnceIsDrawnAtTheFullRateUnlessItMovesByItself) {
   rig->AddAnimation(0, "lift", false, 2)->movesByItself = true;
   EXPECT_EQ(stirredFrames(2), 0) << "the pause before the next turn";
 
+  Time::TraceStirs(true);
   rig->Play("lift");
   EXPECT_EQ(stirredFrames(0.5), 30) << "what was asked for";
+  EXPECT_EQ(Time::StirredBy(), "crane plays lift");
   rig->Loop("hum");
   EXPECT_GE(stirredFrames(0.25), 12) << "the fade out of it";
   EXPECT_EQ(stirredFrames(0.5), 0);

@@ -31,8 +31,8 @@ MEASUREMENT(quiet) {
       const Surveyor::Place& place = surveyor.places.at(name);
       if (place.framesDrawnPerSecond <= kCalm) continue;
       ++atFullRate;
-      fmt::print(stderr, "  {} is drawn {} times a second while untouched, {:.1f} windows filled\n", name,
-                 place.framesDrawnPerSecond, place.windowsFilledPerSecond);
+      fmt::print(stderr, "  {} is drawn {} times a second while untouched, {:.1f} windows filled, stirred by {}\n",
+                 name, place.framesDrawnPerSecond, place.windowsFilledPerSecond, place.stirredBy);
     }
     mostOverdraw = std::max(mostOverdraw, surveyor.MostOverdraw());
   }

@@ -1,6 +1,7 @@
 #include "surveyor.h"
 
 #include "engine/draw/compositor.h"
+#include "engine/time/time.h"
 
 namespace bench {
 
@@ -21,6 +22,7 @@ bool Surveyor::Linger(const std::string& name) {
   reached.push_back(name);
   double filled = 0, window = 1;
   int frames = 0;
+  std::map<std::string, int> stirrers;
   const auto former = std::exchange(onFrame, [&](const FrameCost& cost) {
     if (!cost.isDrawn) return;
     const Frame& frame = Compositor::Latest();
@@ -28,13 +30,23 @@ bool Surveyor::Linger(const std::string& name) {
     window = frame.window.x * frame.window.y;
     filled += pixels;
     ++frames;
+    if (Time::IsStirred()) ++stirrers[Time::StirredBy()];
     place.mostOverdraw = std::max(place.mostOverdraw, pixels / window);
   });
   Wait(kWatchedSeconds);
   onFrame = former;
   place.framesDrawnPerSecond = frames / kWatchedSeconds;
   place.windowsFilledPerSecond = filled / window / kWatchedSeconds;
+  int most = 0;
+  for (const auto& [who, stirred] : stirrers) {
+    if (stirred > most) most = stirred, place.stirredBy = who;
+  }
   return true;
+}
+
+void Surveyor::RunFrame(engine::Engine& engine, double seconds) {
+  Time::TraceStirs(true);
+  MeteredDevice::RunFrame(engine, seconds);
 }
 
 std::set<std::string> Surveyor::Busiest() const {

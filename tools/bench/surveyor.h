@@ -21,6 +21,8 @@ class Surveyor : public MeteredDevice {
     double windowsFilledPerSecond = 0;
     /// The most pixels that one frame filled, over the window's.
     double mostOverdraw = 0;
+    /// What stirred the most of the frames that were drawn at the full rate, if any was.
+    std::string stirredBy;
   };
   std::map<std::string, Place> places;
   /// Their names in the order reached.
@@ -34,6 +36,7 @@ class Surveyor : public MeteredDevice {
 
  private:
   bool Linger(const std::string& place) override;
+  void RunFrame(engine::Engine& engine, double seconds) override;
 };
 
 }  // namespace bench

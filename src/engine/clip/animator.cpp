@@ -90,7 +90,7 @@ void Animator::OnFrame() {
   if (!IsPlaying()) return;
   const PlaybackPtr held = playback;
   const KeyedClip& clip = *playing;
-  if (!clip.loop && !held->movesByItself) Time::Stir();
+  if (!clip.loop && !held->movesByItself) Time::Stir([&] { return node->Path() + " plays " + held->name; });
   held->Advance(speed * (unscaled ? Time::RealDelta() : Time::Delta()));
   Pose(clip, held->Position());
   held->Report(clip.cueTimes, *this);

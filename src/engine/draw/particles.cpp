@@ -62,7 +62,9 @@ Routine Particles::Run() {
   while (true) {
     co_await NextFrame(NextFrame::Quietly{});
     // Steam or a glow that never stops moves by itself; a burst was set going.
-    if (!particles.empty() && !(emitting && duration == 0 && rate > 0)) Time::Stir();
+    if (!particles.empty() && !(emitting && duration == 0 && rate > 0)) {
+      Time::Stir([&] { return node->Path() + "'s particles"; });
+    }
     Advance(Time::Delta());
   }
 }

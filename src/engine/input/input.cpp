@@ -54,7 +54,7 @@ void Input::Dispatch() {
   // While the player is at the controls, and for a moment after, whatever answers them is drawn at the full rate.
   constexpr double kStirredAfterInput = 0.5;
   if (down || !changes.empty() || std::ranges::count(keys, true) > 0) lastInputAt = Time::RealNow();
-  if (Time::RealNow() - lastInputAt < kStirredAfterInput) Time::Stir();
+  if (Time::RealNow() - lastInputAt < kStirredAfterInput) Time::Stir([] { return std::string("the player"); });
 
   pressedNow = releasedNow = false;
   const Vec2 before = pointer;

@@ -103,7 +103,9 @@ Routine Rig::Run() {
     const auto askedFor = [](const auto& numbered) {
       return !numbered.second.empty() && !numbered.second.front().playback->IsCalm();
     };
-    if ((mixLeft > 0 && !mixIsCalm) || std::ranges::any_of(tracks, askedFor)) Time::Stir();
+    if ((mixLeft > 0 && !mixIsCalm) || std::ranges::any_of(tracks, askedFor)) {
+      Time::Stir([&] { return node->Path() + " plays " + std::string(AnimationName()); });
+    }
     const float seconds = timeScale * (unscaled ? Time::RealDelta() : Time::Delta());
     mixLeft -= seconds;
     // Listeners may add tracks, which a map allows; none is ever erased.

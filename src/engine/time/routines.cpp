@@ -9,6 +9,8 @@ struct RoutineRun {
   Routine outermost;
   Routine::Frame innermost;
   Life host;
+  /// What the host is, while stirs are traced.
+  std::string hostName;
   const Wait* wait = nullptr;
   bool over = false;
 
@@ -57,16 +59,16 @@ RoutineHandle Object::StartRoutine(Routine routine) {
     return {};
   }
   hasHosted = true;
-  return Routines::Get().Start(life, std::move(routine));
+  return Routines::Get().Start(life, std::move(routine), Time::IsTracingStirs() ? ShortName(typeid(*this)) : "");
 }
 
 void Object::StopAllRoutines() {
   if (std::exchange(hasHosted, false)) Routines::Get().StopAll(life);
 }
 
-RoutineHandle Routines::Start(Life host, Routine routine) {
+RoutineHandle Routines::Start(Life host, Routine routine, std::string hostName) {
   const Routine::Frame frame = routine.frame;
-  const auto run = std::make_shared<RoutineRun>(std::move(routine), frame, host);
+  const auto run = std::make_shared<RoutineRun>(std::move(routine), frame, host, std::move(hostName));
   frame.promise().run = run.get();
   runs.push_back(run);
   Step(*run);
@@ -79,6 +81,11 @@ void Routines::StopAll(Life host) {
 
 void Routines::Step(RoutineRun& run) {
   run.wait = nullptr;
+  struct Running {
+    const std::string* outer = Time::RunningRoutine();
+    explicit Running(const std::string& host) { Time::SetRunningRoutine(&host); }
+    ~Running() { Time::SetRunningRoutine(outer); }
+  } running(run.hostName);
   run.innermost.resume();
   if (const auto error = run.innermost.promise().error) Guarded([&] { std::rethrow_exception(error); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/module.h"
@@ -11,7 +12,7 @@ namespace engine {
 /// Advances the started routines, in the order in which they were started.
 class Routines : public Module<Routines> {
  public:
-  RoutineHandle Start(Life host, Routine routine);
+  RoutineHandle Start(Life host, Routine routine, std::string hostName = {});
   void StopAll(Life host);
   void Resume(Phase phase);
   void Clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/module.h"
 #include "engine/ports/platform.h"
@@ -29,6 +30,19 @@ class Time : public Module<Time> {
   /// Says that something the player set going moves in this frame, or that the player is at the controls: then every
   /// frame that looks different is drawn.
   static void Stir() { Get().stirredFrame = Get().frame; }
+  /// The same, and while stirs are traced, keeps `who()` as the last to stir, so that the bench can name what keeps a
+  /// screen at the full rate.
+  template <class Who>
+  static void Stir(Who&& who) {
+    Stir();
+    if (Get().isTracingStirs) Get().stirredBy = who();
+  }
+  static void TraceStirs(bool trace) { Get().isTracingStirs = trace; }
+  static bool IsTracingStirs() { return Get().isTracingStirs; }
+  static const std::string& StirredBy() { return Get().stirredBy; }
+  /// What the routine that runs now belongs to, while stirs are traced.
+  static void SetRunningRoutine(const std::string* host) { Get().runningRoutine = host; }
+  static const std::string* RunningRoutine() { return Get().runningRoutine; }
   /// Whether anything was stirred in this frame or the one before.
   static bool IsStirred() { return Get().frame - Get().stirredFrame <= 1; }
 
@@ -51,6 +65,9 @@ class Time : public Module<Time> {
   float scale = 1;
   int64_t frame = 0;
   int64_t stirredFrame = -2;
+  bool isTracingStirs = false;
+  std::string stirredBy;
+  const std::string* runningRoutine = nullptr;
 };
 
 }  // namespace engine

@@ -29,7 +29,12 @@ class Wait {
 /// What waits a frame at a time is taken to move at the full rate, and stirs the frame: see `Time::Stir`.
 class NextFrame : public Wait {
  public:
-  NextFrame() { Time::Stir(); }
+  NextFrame() {
+    Time::Stir([] {
+      const std::string* host = Time::RunningRoutine();
+      return "a routine of " + (host ? *host : std::string("something"));
+    });
+  }
   bool IsOver() const override { return Time::Frame() > start; }
 
   /// For what moves by itself, or stirs for itself.

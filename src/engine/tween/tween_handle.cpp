@@ -31,6 +31,10 @@ Tween Tween::Unscaled() const {
   return With([](TweenState& tween) { tween.unscaled = true; });
 }
 
+Tween Tween::MovesByItself() const {
+  return With([](TweenState& tween) { tween.movesByItself = true; });
+}
+
 Tween Tween::Keep() const {
   return With([](TweenState& tween) { tween.kept = true; });
 }

@@ -31,6 +31,9 @@ class Tween {
   Tween Loops(int count, LoopType type = LoopType::Restart) const;
   /// Goes by real time, whatever the time scale.
   Tween Unscaled() const;
+  /// For what nobody set going, such as a lamp that blinks now and then: like a tween that loops for ever, it is drawn
+  /// at the calm rate while nothing else moves.
+  Tween MovesByItself() const;
   /// Stays after completing, so that it can be restarted.
   Tween Keep() const;
 

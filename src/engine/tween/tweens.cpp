@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/base/type_name.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+
 namespace engine {
 namespace {
 
@@ -76,6 +80,13 @@ void TweenState::GoTo(double newTime) {
 Tween Tweens::Start(Owner target, float seconds, std::function<void()> begin, std::function<void(float)> apply) {
   TweenState& state = *Get().running.emplace_back(std::make_shared<TweenState>());
   state.target = target.object.GetLife();
+  if (Time::IsTracingStirs() && target.object) {
+    const Object& object = *target.object;
+    const auto node = target.object.As<Node>();
+    const auto component = target.object.As<Component>();
+    state.tracedName = node ? node->Path() : ShortName(typeid(object));
+    if (component && component->node) state.tracedName += " of " + component->node->Path();
+  }
   state.begin = std::move(begin);
   state.apply = std::move(apply);
   state.duration = std::max(seconds, 0.0f);
@@ -96,7 +107,8 @@ void Tweens::Update() {
     TweenState& state = *running[i];
     if (state.nested || state.paused || state.completed || state.bornInFrame == Time::Frame()) continue;
     // One that goes on for ever moves by itself.
-    if (state.loops != Tween::kForever) Time::Stir();
+    if (state.loops != Tween::kForever && !state.movesByItself)
+      Time::Stir([&] { return "a tween of " + state.tracedName; });
     try {
       state.GoTo(state.time + (state.unscaled ? Time::RealDelta() : Time::Delta()));
     } catch (const std::exception& error) {

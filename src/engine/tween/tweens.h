@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/module.h"
@@ -23,6 +24,8 @@ struct TweenState {
   void Rewind();
 
   Life target;
+  /// Its target, while stirs are traced.
+  std::string tracedName;
   /// Called once before the first `apply`, which takes the eased progress; 2.5 is halfway through a third increment.
   std::function<void()> begin;
   std::function<void(float)> apply;
@@ -41,7 +44,7 @@ struct TweenState {
   int64_t bornInFrame = 0;
   double time = 0;
   int playsDone = 0;
-  bool unscaled = false, kept = false, paused = false, nested = false;
+  bool unscaled = false, kept = false, paused = false, nested = false, movesByItself = false;
   bool begun = false, started = false, completed = false, killed = false;
 
  private:

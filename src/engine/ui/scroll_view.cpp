@@ -79,7 +79,7 @@ void ScrollView::Coast() {
   const bool isAtRest = std::abs(momentum.velocity) < kSlowest && std::abs(next - within) < kNearEnough;
   const bool stops = isAtRest || hasChanged || (!elastic && next != within);
   if (stops) momentum = {};
-  if (!stops) Time::Stir();
+  if (!stops) Time::Stir([&] { return node->Path() + " scrolls"; });
   SetPosition(stops ? within : next);
 }
 

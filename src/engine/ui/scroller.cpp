@@ -60,7 +60,7 @@ void Scroller::OnFrame() {
 
 void Scroller::Coast() {
   if (std::abs(momentum.velocity) >= kSlowest) {
-    Time::Stir();
+    Time::Stir([&] { return node->Path() + " coasts"; });
     Move(momentum.Coast(position, First(), Last(), Time::RealDelta()));
   } else {
     ScrollTo(std::clamp(snaps ? std::round(position) : position, First(), Last()), snapSeconds, snapEase);

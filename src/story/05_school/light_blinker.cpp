@@ -35,6 +35,7 @@ void LightBlinker::OnFrame() {
       .From(0.5f)
       .Ease(Ease::Linear)
       .Loops(2 * _curBlinksCount, LoopType::Yoyo)
+      .MovesByItself()
       .OnComplete(this, [this] {
         _isBlinking = false;
         _timer = 0;

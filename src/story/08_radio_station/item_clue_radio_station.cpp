@@ -37,7 +37,11 @@ void ItemClue_RadioStation::ShowMatildaDialog() {
 
 void ItemClue_RadioStation::ShowEdmondoDialogBeforeClue() {
   const auto& texts = _location->LocText<TextData_RadioStation>();
-  Say(_edmondoCloud, _attemptsCountEdmondo++ == 0 ? texts.EdmondoFirstTimeCLicked : texts.EdmondoSecondTimeCLicked);
+  const auto& found = _location->Findables();
+  const bool isTuned = std::ranges::any_of(
+      found, [](const Ref<Findable>& item) { return item->node->name == "pick" && item->IsFound(); });
+  if (_attemptsCountEdmondo++ > 0) return Say(_edmondoCloud, texts.EdmondoSecondTimeCLicked);
+  Say(_edmondoCloud, isTuned ? texts.EdmondoGuitarTuned : texts.EdmondoFirstTimeCLicked);
 }
 
 Routine ItemClue_RadioStation::ShowWrongScreenDialog() {

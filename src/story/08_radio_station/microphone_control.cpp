@@ -41,11 +41,11 @@ void MicrophoneControl::UpdateLights() {
     const bool isOn = x >= _positions[i]->LocalPosition().x;
     _lights[i]->SetActive(isOn);
     if (i + 1 == _lights.size() && isOn) {
+      // Once shaken loose it stays out for the taking, as the needle sinks back.
       _findable->SetActive(true);
       if (_highLevelSound && !_highLevelSound->IsPlaying()) _highLevelSound->PlayClip();
-    } else if (!isOn) {
-      _findable->SetActive(false);
-      if (_highLevelSound && _highLevelSound->IsPlaying()) _highLevelSound->StopClip();
+    } else if (!isOn && _highLevelSound && _highLevelSound->IsPlaying()) {
+      _highLevelSound->StopClip();
     }
   }
 }

@@ -8,8 +8,8 @@ namespace story::radio_station {
 
 using namespace location;
 
-/// The microphone's level meter: each push moves the needle up, and it sinks back slowly. The hidden object shows while
-/// the needle stands at or past the last light.
+/// The microphone's level meter: each push moves the needle up, and it sinks back slowly. The hidden object comes out
+/// when the needle first reaches the last light, and stays out.
 class MicrophoneControl : public Behaviour {
  public:
   static void Describe(Type<MicrophoneControl>& type);

@@ -18,6 +18,7 @@ void TextData_RadioStation::Describe(Type<TextData_RadioStation>& type) {
   type.Required("SherrifZoomsMicrophoneMinigame", &Self::SherrifZoomsMicrophoneMinigame);
   type.Required("EdmondoFirstTimeCLicked", &Self::EdmondoFirstTimeCLicked);
   type.Required("EdmondoSecondTimeCLicked", &Self::EdmondoSecondTimeCLicked);
+  type.Required("EdmondoGuitarTuned", &Self::EdmondoGuitarTuned);
   type.Required("MatildaDalvoDialog", &Self::MatildaDalvoDialog);
   type.Required("DalvoJohnDialog", &Self::DalvoJohnDialog);
   type.Required("DalvoTalksToHimselfAfterJohn", &Self::DalvoTalksToHimselfAfterJohn);

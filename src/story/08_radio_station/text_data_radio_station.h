@@ -24,6 +24,8 @@ class TextData_RadioStation : public LocationTextsData {
   LocationText SherrifZoomsMicrophoneMinigame;
   LocationText EdmondoFirstTimeCLicked;
   LocationText EdmondoSecondTimeCLicked;
+  /// In place of the first, which asks for the guitar, once its pick is found.
+  LocationText EdmondoGuitarTuned;
   /// Matilda and Dalvo in turn, when the clue is due and Dalvo is not yet with John.
   std::vector<LocationText> MatildaDalvoDialog;
   /// John and Dalvo in turn.

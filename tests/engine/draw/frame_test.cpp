@@ -209,6 +209,8 @@ TEST_F(FramesOnADevice, WhatMovesByItselfIsDrawnLessOftenThanWhatWasSetGoingOrTh
   EXPECT_EQ(drawsIn(0.5), 30);
   Wait(1);
   EXPECT_EQ(drawsIn(1), 20) << "The tween is over";
+  tween::MoveX(card, 8, 1).MovesByItself();
+  EXPECT_EQ(drawsIn(0.5), 10) << "A blink that nobody set going";
 
   // The press is answered in the frame that takes it, right after a calm one, and while the finger is down every frame
   // is drawn.

@@ -232,5 +232,83 @@ TEST_F(MysteryBeginsTest, TheSheriffAnswersOnceAndTheCallEndsWithTheSwitcherOnHi
   EXPECT_TRUE(IsOnSheriffsSide());
 }
 
+TEST_F(MysteryBeginsTest, ThePhonebookOnTheShoeRackTakesATapJustPastItsDrawnEdge) {
+  Enter();
+  // The drawn book ends about 0.9 to the right of its pivot and 0.3 below it; a fingertip lands a little wide.
+  Tap(Where("phonebook") + Vec2(1.2f, -0.6f));
+  Wait(2);
+  Tap(Vec2(0, 0));
+  Wait(3);
+  EXPECT_EQ(HintStepOf("glove"), 3) << "the book is taken";
+}
+
+TEST_F(MysteryBeginsTest, ThePhonebookPutDownByThePhoneLiesBesideItInTheCloseUp) {
+  Enter();
+  EXPECT_FALSE(IsShown("desk_book"));
+  Touch("phonebook");
+  Wait(2);
+  Tap(Vec2(0, 0));
+  Wait(3);
+  ASSERT_EQ(HintStepOf("glove"), 3);
+  SkipTalk();
+  if (!CanTouch("phonebook_carried")) Touch("phils_house/backpack_button");
+  Wait(0.6);
+  Carry("phonebook_carried", Where("book_target"));
+  Wait(1);
+  SkipTalk();
+  Touch("to_phone");
+  Wait(0.5);
+  SkipTalk();
+  ASSERT_TRUE(CanTouch("desk_book"));
+  Touch("desk_book");
+  EXPECT_NE(Remark(), "");
+}
+
+TEST_F(MysteryBeginsTest, WhatLooksLikeAPartOfTheStoryButIsNotSaysSo) {
+  const struct {
+    const char* side;
+    const char* thing;
+  } cases[]{{"porch", "newspaper"},
+            {"room", "floor_tapes"},
+            {"room", "sock"},
+            {"office", "cooler"},
+            {"office", "desk_drawer_left"}};
+  for (const auto& [side, thing] : cases) {
+    if (std::string_view(side) == "porch") {
+      Play("MysteryBegins", {"bell"});
+    } else if (Enter({"bell"}); std::string_view(side) == "room") {
+      Go("to_room");
+    } else {
+      Touch("switch_button");
+      Wait(1);
+    }
+    SkipTalk();
+    ASSERT_TRUE(CanTouch(thing)) << thing;
+    Touch(thing);
+    EXPECT_NE(Remark(), "") << thing;
+    ReleaseLocation();
+  }
+}
+
+TEST_F(MysteryBeginsTest, TheBinocularsCountAtTheTopOfTheWindowAsWellAsInItsMiddle) {
+  Enter({"bell"});
+  Touch("switch_button");
+  Wait(1);
+  SkipTalk();
+  Swipe(Where("desk_drawer"), {0, -1.5f});
+  Wait(1);
+  Touch("binoculars");
+  Wait(2);
+  Tap(Vec2(0, 0));
+  Wait(3);
+  if (!CanTouch("binoculars_carried")) Touch("station/backpack_button");
+  Wait(0.6);
+  // Just inside the frame's top edge, a little right of the tree.
+  Carry("binoculars_carried", Where("window_target") + Vec2(1.0f, 2.3f));
+  Wait(1);
+  EXPECT_TRUE(IsShown("binocular_view"));
+  EXPECT_FALSE(IsShown("kite_dark"));
+}
+
 }  // namespace
 }  // namespace test

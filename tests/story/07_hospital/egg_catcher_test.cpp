@@ -38,7 +38,9 @@ class EggCatcherTest : public test::HospitalStage {
 
 TEST_F(EggCatcherTest, EggsAreLetGoByTheTimetableAndFallWhereNoPlatformIsOn) {
   WaitForPlay();
-  Step();
+  Wait(0.9);
+  EXPECT_EQ(spawner->Released(), 0) << "the first egg waits a moment after the countdown";
+  Wait(0.15);
   EXPECT_EQ(spawner->Released(), 1);
   Wait(0.12);
   EXPECT_EQ(spawner->Released(), 2);
@@ -53,7 +55,7 @@ TEST_F(EggCatcherTest, EggsAreLetGoByTheTimetableAndFallWhereNoPlatformIsOn) {
   Touch("button_0");
   EXPECT_TRUE(IsShown("platform_0"));
   EXPECT_FALSE(IsShown("platform_1") || IsShown("platform_2"));
-  Wait(3);
+  Wait(3.6);
   EXPECT_EQ(game->LivesCount(), 3) << "the first platform carries the third egg";
   EXPECT_FALSE(Find<PlatformControl>("zone_0")->HasEgg());
   ASSERT_TRUE(WaitUntil([&] { return game->LivesCount() == 2; }, 3)) << "and the second, switched off, lets it fall";
@@ -68,14 +70,14 @@ TEST_F(EggCatcherTest, AnEggDropsFromThePlatformsMiddleOrItsLeadingEdgeWhichever
   const Vec2 middle = Find("platform_0")->Position();
   const float half = Find<Collider>("platform_0")->Bounds().Size().x * 0.5f;
   WaitForPlay();
-  ASSERT_TRUE(WaitUntil(isFalling, 3));
+  ASSERT_TRUE(WaitUntil(isFalling, 4));
   EXPECT_NEAR(firstEgg()->node->Position().x, middle.x, 0.01f) << "it had not reached the middle";
 
   Touch("eggs/restart_button");
   Touch("button_0");
   WaitForPlay();
   Step();
-  ASSERT_TRUE(WaitUntil([&] { return firstEgg() && firstEgg()->node->Position().x > middle.x + 0.1f; }, 3));
+  ASSERT_TRUE(WaitUntil([&] { return firstEgg() && firstEgg()->node->Position().x > middle.x + 0.1f; }, 5));
   Touch("button_1");
   ASSERT_TRUE(WaitUntil(isFalling, 1));
   EXPECT_NEAR(firstEgg()->node->Position().x, middle.x + half, 0.01f) << "it had passed the middle, not the edge";
@@ -106,14 +108,26 @@ TEST_F(EggCatcherTest, ASkipWhileEggsFallWinsAndTheFallingEggsCostNothing) {
         return std::ranges::any_of(Find("rolling_eggs")->Children(),
                                    [](const Ref<Node>& egg) { return egg->Get<EggMoveControl>()->IsFalling(); });
       },
-      3));
-  const int lives = game->LivesCount();
+      4));
   Touch("eggs/skip_button");
   Wait(2);
   EXPECT_TRUE(game->IsWon());
-  EXPECT_EQ(game->LivesCount(), lives);
+  EXPECT_EQ(game->LivesCount(), EggCatcherControl::MAX_LIVES_COUNT);
   EXPECT_EQ(Eggs(), 0);
   EXPECT_TRUE(CanTouch("golden_egg"));
+}
+
+TEST_F(EggCatcherTest, ASkipBoughtAfterAGameIsLostShowsAWonBoard) {
+  WaitForPlay();
+  for (int i = 0; i < 5; ++i) game->OnEggCrashed();
+  ASSERT_TRUE(IsShown("game_over"));
+  Touch("eggs/skip_button");
+  Wait(2);
+  EXPECT_TRUE(game->IsWon());
+  EXPECT_FALSE(IsShown("game_over"));
+  EXPECT_EQ(Find<Label>("egg_count")->Text(), "10");
+  for (const char* life : {"life_0", "life_1", "life_2", "life_3", "life_4"}) EXPECT_TRUE(IsShown(life)) << life;
+  for (int pip = 0; pip < 10; ++pip) EXPECT_TRUE(IsShown("pip_" + std::to_string(pip))) << pip;
 }
 
 TEST_F(EggCatcherTest, ASkipDuringTheCountdownWinsAndNoGameStartsBehindIt) {
@@ -153,6 +167,19 @@ TEST_F(EggCatcherTest, AWonGameReopenedStaysWonAndAnUnwonOneStartsAgain) {
   EXPECT_TRUE(game->IsWon());
   EXPECT_FALSE(game->IsCountingDown() || spawner->IsStarted());
   EXPECT_TRUE(CanTouch("golden_egg"));
+}
+
+TEST_F(EggCatcherTest, TheEggsGiveAFingerTimeToReadTheBoardAndToReachEachFlap) {
+  WaitForPlay();
+  double idle = 0;
+  while (game->LivesCount() == EggCatcherControl::MAX_LIVES_COUNT && idle < 5) {
+    Wait(0.05);
+    idle += 0.05;
+  }
+  EXPECT_GE(idle, 2.8) << "the first egg reaches the first open hole too soon after the countdown";
+  // Each flap is in the way of an egg for this long: its width and the egg's, at the eggs' pace.
+  const float zone = Find<Collider>("zone_1")->Bounds().Size().x;
+  EXPECT_GE((zone + 0.6f) / EggMoveControl::sSpeed, 1.2f);
 }
 
 }  // namespace

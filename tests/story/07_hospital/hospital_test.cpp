@@ -19,8 +19,9 @@ class HospitalTest : public test::HospitalStage {
     }
     return words;
   }
+  /// Takes the piece by the middle of its hit area, which need not be where it is held.
   void Put(std::string_view piece, std::string_view place) {
-    Drag(Find(piece)->Position(), Vec2(Find(place)->Position()) - Vec2(0, 1.1f));
+    Drag(Find<Collider>(piece)->Bounds().Centre(), Vec2(Find(place)->Position()) - Vec2(0, 1.1f));
     Wait(1);
   }
 };
@@ -123,7 +124,7 @@ TEST_F(HospitalTest, TheSticksWinOnlyEachInItsOwnPotAndASkipWinsOnce) {
   EXPECT_EQ(Find<DragSlot>("slot_red")->item, Find<ItemDragToSlots>("stick_red"));
   EXPECT_TRUE(CanTouch("sticks/skip_button"));
   // The skip is bought while a stick dropped on the wrong pot is still gliding home.
-  Drag(Find("stick_yellow")->Position(), Vec2(Find("slot_purple")->Position()) - Vec2(0, 1.1f));
+  Drag(Find<Collider>("stick_yellow")->Bounds().Centre(), Vec2(Find("slot_purple")->Position()) - Vec2(0, 1.1f));
   Step(3);
   Find<location::MiniGameUI>("sticks")->SkipBtnClicked();
   Wait(0.7);
@@ -379,6 +380,52 @@ TEST_F(HospitalTest, PhilWakesForTheClueAndItEndsTheLocation) {
   ASSERT_TRUE(WaitUntil([&] { return IsTalking(); }, 5));
   SkipTalk();
   EXPECT_TRUE(WaitUntil([&] { return isEnded; }, 10));
+}
+
+TEST_F(HospitalTest, TheBareCordAtTheWallSocketSaysWhyItWillNotGoIn) {
+  Enter();
+  Go("to_kitchen");
+  SkipTalk();
+  Touch("kitchen/cord");
+  Wait(2);
+  Tap(Vec2(0, 0));
+  Wait(3);
+  if (!CanTouch("cord_carried")) Touch("ward_side/backpack_button");
+  Wait(0.6);
+  Drag(Find("cord_carried")->Position(), Vec2(Find("cord_target")->Position()));
+  Wait(1);
+  EXPECT_TRUE(IsTalking());
+}
+
+TEST_F(HospitalTest, AStickDroppedLowOnTheBodyOfItsOwnPotGoesIn) {
+  Enter();
+  Touch("to_sticks");
+  SkipTalk();
+  // For each pot, a finger well below its rim.
+  for (const char* colour : {"red", "yellow", "green", "purple"}) {
+    const std::string stick = std::string("stick_") + colour;
+    const Box pot = Find<Collider>(std::string("pot_") + colour)->Bounds();
+    Drag(Find<Collider>(stick)->Bounds().Centre(), {pot.Centre().x, pot.min.y + 0.25f * pot.Size().y});
+    Wait(1);
+    EXPECT_EQ(Find<DragSlot>(std::string("slot_") + colour)->item, Find<ItemDragToSlots>(stick)) << colour;
+    EXPECT_FALSE(IsTalking()) << colour;
+  }
+}
+
+TEST_F(HospitalTest, WhatLooksLikeAnObjectOnTheListAndIsNotSaysSoAndAPieceSaysWhereItGoes) {
+  for (const auto& [door, thing] :
+       {std::pair{"", "first_aid"}, {"to_ward", "tape_recorder"}, {"to_ward", "piece_sun"}}) {
+    Enter();
+    if (*door) {
+      Go(door);
+      SkipTalk();
+    }
+    ASSERT_TRUE(CanTouch(thing)) << thing;
+    Touch(thing);
+    Wait(0.5);
+    EXPECT_TRUE(IsTalking()) << thing;
+    ReleaseLocation();
+  }
 }
 
 }  // namespace

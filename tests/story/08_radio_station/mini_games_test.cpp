@@ -148,10 +148,11 @@ TEST_F(MiniGamesTest, TheMicrophonesLevelClimbsStopsAtTheTopAndSinksBack) {
   EXPECT_TRUE(Find<SoundPlayActionUtility>("level_alarm")->IsPlaying());
   // A quarter of a unit a second: back under the last light after 3.2 seconds.
   Wait(3);
-  EXPECT_TRUE(IsShown("cassette"));
+  EXPECT_TRUE(IsShown("light_3"));
   Wait(0.4);
-  EXPECT_FALSE(IsShown("cassette") || IsShown("light_3"));
+  EXPECT_FALSE(IsShown("light_3"));
   EXPECT_FALSE(Find<SoundPlayActionUtility>("level_alarm")->IsPlaying());
+  EXPECT_TRUE(CanTouch("cassette")) << "once out, the tape waits to be taken";
 }
 
 TEST_F(MiniGamesTest, TheMicrophonesSkipSwitchesItOnAndLeavesTheNeedleAtTheTop) {

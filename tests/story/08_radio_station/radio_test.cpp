@@ -48,6 +48,14 @@ TEST_F(RadioTest, MatildaAndEdmondoRunThroughTheirLinesAndKeepTheLast) {
   EXPECT_EQ(edmondo[1], edmondo[2]);
 }
 
+TEST_F(RadioTest, EdmondoNoLongerAsksForHisGuitarOnceItIsTuned) {
+  OpenMusicRoom({}, {"pick"});
+  Touch("edmondo_target");
+  const auto lines = Listen();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().find("out of tune"), std::string::npos) << lines.front();
+}
+
 TEST_F(RadioTest, JohnsRoomStartsNothingBeforeTheClueIsDue) {
   Open();
   Go("to_johns_room");
@@ -101,6 +109,50 @@ TEST_F(RadioTest, TheClueDueInTheStudioHasMatildaSendDalvoOnWhenHeIsBackInTheLob
   SkipTalk();
   Go("to_johns_room");
   EXPECT_TRUE(WaitUntil([&] { return clue->IsChainStarted(); }, 10));
+}
+
+TEST_F(RadioTest, InJohnsRoomOnlyOneSpeaksAtATime) {
+  Start("RadioStation", everything);
+  for (int turn = 0; turn < 100 && !isStarted; ++turn) {
+    if (IsTalking()) Tap(Vec2(0, 1));
+    Wait(0.2);
+  }
+  Go("to_studio");
+  const auto clue = Find<ItemClue_RadioStation>("clue");
+  ASSERT_TRUE(WaitUntil([&] { return clue->IsClueActivated; }));
+  SkipTalk();
+  Go("studio/exit_button");
+  ASSERT_TRUE(WaitUntil([] { return IsShown("matilda_cloud"); }, 3));
+  SkipTalk();
+  Go("to_johns_room");
+  const auto panelSpeaks = [] {
+    for (const auto& label : Find("NarrativePanels")->GetAllInChildren<Label>()) {
+      if (label->node->name == "message" && label->node->IsActiveInHierarchy() && !label->Text().empty()) return true;
+    }
+    return false;
+  };
+  // Read through the room's line and John's, a tap every two and a half seconds.
+  bool both = false;
+  for (int frame = 1; frame < 20 * 60 && !both; ++frame) {
+    Step();
+    both = IsShown("john_cloud") && panelSpeaks();
+    if (frame % 150 == 0 && IsTalking()) Tap(Vec2(0, 1));
+  }
+  EXPECT_FALSE(both) << "John's cloud and a line in the panel at once";
+  EXPECT_TRUE(clue->IsChainStarted());
+}
+
+TEST_F(RadioTest, TheStudiosCabinetStaysOpenOnceItsLockIsAndStillOpensItsCloseUp) {
+  Open({"stopwatch"});
+  Go("to_studio");
+  SkipTalk();
+  EXPECT_TRUE(IsShown("cabinet_ajar"));
+  EXPECT_TRUE(CanTouch("to_cabinet"));
+  ReleaseLocation();
+  Open();
+  Go("to_studio");
+  SkipTalk();
+  EXPECT_FALSE(IsShown("cabinet_ajar"));
 }
 
 TEST_F(RadioTest, AResumedPlayShowsNothingThatWasFoundOrUsedUp) {

@@ -121,6 +121,13 @@ void EggCatcherControl::Restart() {
   StartGame();
 }
 
-void EggCatcherControl::Skip() { Win(); }
+void EggCatcherControl::Skip() {
+  if (state == State::Won) return;
+  Win();
+  // A bought win reads as one: ten eggs home and every heart whole, whatever the board showed before.
+  _progressBar->Skip();
+  _livesCount = MAX_LIVES_COUNT;
+  for (const auto& life : _lives) life->SetActive(true);
+}
 
 }  // namespace story::hospital

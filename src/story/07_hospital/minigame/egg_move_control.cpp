@@ -27,12 +27,12 @@ void EggMoveControl::Spin(float degrees, float seconds) {
 }
 
 Routine EggMoveControl::FollowPath() {
-  Spin(-360, sSpeed);
+  Spin(-360, kSpinSeconds);
   for (size_t i = 0; i + 1 < _positions.size(); ++i) {
     const Vec2 from = _positions.at(i)->Position(), to = _positions.at(i + 1)->Position();
     node->SetPosition(from);
     // Down the last slope it turns the other way, and twice as fast.
-    if (i == 2) Spin(360, sSpeed * 0.5f);
+    if (i == 2) Spin(360, kSpinSeconds * 0.5f);
     co_await tween::Move(node, to, glm::distance(from, to) / sSpeed).Ease(Ease::Linear);
   }
   if (EggCatcherControl::Instance) EggCatcherControl::Instance->OnEggDelivered();

@@ -8,8 +8,8 @@ namespace story::hospital {
 /// switched off under it. The physics only tells it which platform zone it is over.
 class EggMoveControl : public Behaviour {
  public:
-  /// Units a second along the path; seconds of a whole turn of the spin.
-  static inline float sSpeed = 1.5f;
+  /// Units a second along the path: slow enough that a finger has over a second at each flap.
+  static inline float sSpeed = 1.25f;
 
   static void Describe(Type<EggMoveControl>& type);
 
@@ -27,6 +27,8 @@ class EggMoveControl : public Behaviour {
 
  private:
   static constexpr float kDropSeconds = 0.3f;
+  /// Of a whole turn of the spin.
+  static constexpr float kSpinSeconds = 1.5f;
   static constexpr float kFadeSeconds = 0.8f;
   /// Slower than this, in units a second, counts as moving neither way.
   static constexpr float kStill = 0.01f;

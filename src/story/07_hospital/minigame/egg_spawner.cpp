@@ -19,7 +19,7 @@ Routine EggSpawner::TakeStartPosition() {
 void EggSpawner::OnFrame() {
   if (!_gameStarted || _index >= kEggsPerGame) return;
   _time += Time::Delta();
-  if (_time >= timings.at(_index) || _eggsCountInGameplay == 0) {
+  if (_time >= timings.at(_index) || (_index > 0 && _eggsCountInGameplay == 0)) {
     ++_index;
     Release();
     _time = 0;

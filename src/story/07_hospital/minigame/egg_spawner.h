@@ -6,7 +6,8 @@ namespace story::hospital {
 
 using namespace location;
 
-/// Lets the eggs go by a timetable: each entry is the wait before the next egg, cut short whenever no egg is left.
+/// Lets the eggs go by a timetable: each entry is the wait before the next egg, cut short whenever no egg is left
+/// once the first has gone.
 class EggSpawner : public Behaviour {
  public:
   static constexpr int kEggsPerGame = 15;
@@ -23,8 +24,11 @@ class EggSpawner : public Behaviour {
   int Released() const { return _index; }
   int EggsInPlay() const { return _eggsCountInGameplay; }
 
-  /// Seconds before each egg.
-  std::array<float, kEggsPerGame> timings{0, 0.1f, 10.2f, 0.2f, 0.3f, 10.2f, 6, 6, 10, 0.1f, 6, 6, 0.1f, 10.2f, 6};
+  /// Seconds before each egg: the first comes a moment after the countdown, to give a finger time to find the
+  /// buttons, and the long waits are in step with the eggs' pace, so that one release has passed the last flap
+  /// before the next reaches the first.
+  std::array<float, kEggsPerGame> timings{1,     0.1f, 12.2f, 0.2f, 0.3f, 12.2f, 7.2f, 7.2f,
+                                          12.0f, 0.1f, 7.2f,  7.2f, 0.1f, 12.2f, 7.2f};
 
  private:
   void OnFirstFrame() override;

@@ -28,6 +28,8 @@ void EggsProgressBar::ResetProgress() {
 }
 
 void EggsProgressBar::Skip() {
+  _count = kEggsToWin;
+  ShowCount();
   for (const auto& pip : _progress) pip->SetActive(true);
 }
 
