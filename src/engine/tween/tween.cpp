@@ -85,8 +85,9 @@ Tween Following(Property property, std::vector<Vec3> points, float seconds, Path
 
 }  // namespace
 
-Tween Wait(Owner owner, float seconds) { return Tweens::Start(owner, seconds, {}, {}); }
-Tween Sequence(Owner owner) { return Wait(owner, 0).Ease(Ease::Linear); }
+// A wait shows nothing by itself. A sequence moves what it holds.
+Tween Wait(Owner owner, float seconds) { return Tweens::Start(owner, seconds, {}, {}).MovesByItself(); }
+Tween Sequence(Owner owner) { return Tweens::Start(owner, 0, {}, {}).Ease(Ease::Linear); }
 
 TweenOf<Aim> Move(Ref<Node> node, Aim to, float seconds) { return Straight(Position(node).For(to), to, seconds); }
 TweenOf<float> MoveX(Ref<Node> node, float to, float seconds) { return Straight(Position(node).Axis(0), to, seconds); }

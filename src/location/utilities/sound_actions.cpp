@@ -53,7 +53,8 @@ void SoundPlayActionUtility::StopClipByFade(float fadeDuration) {
     if (source) source->SetVolume(sourceVolume * share);
     sound.SetVolume(from * share);
   };
-  soundFadeStopTween = tween::Value(this, 1.0f, 0, fadeDuration, setShare).Ease(Ease::Linear);
+  // A fade is heard, not seen.
+  soundFadeStopTween = tween::Value(this, 1.0f, 0, fadeDuration, setShare).Ease(Ease::Linear).MovesByItself();
 }
 
 void SoundPlayActionUtility::SoundCompleteHandler(float duration) {

@@ -21,7 +21,8 @@ void TimerUtility::StartTimer() {
 void TimerUtility::StartTimer(float seconds, Action onComplete) {
   KillTimerTween();
   timerTween = tween::Value(this, seconds, 0, seconds, [this](float left) { ElapsedTime = left; });
-  timerTween.Ease(Ease::Linear).OnComplete(std::move(onComplete));
+  // Waiting shows nothing, so it never asks for the full rate.
+  timerTween.Ease(Ease::Linear).MovesByItself().OnComplete(std::move(onComplete));
 }
 
 }  // namespace location

@@ -43,6 +43,7 @@ void AntControl::SetArrived() {
   _idle->PlayAnimation();
 }
 
+// The ant comes and goes by itself, so its walk is drawn at the calm rate.
 void AntControl::Walk() {
   if (hasArrived) return;
   isWalking = true;
@@ -51,6 +52,7 @@ void AntControl::Walk() {
   if (_moveSound && IsRunning()) _moveSound->PlayClip();
   tween::LocalMove(_antSkeleton, At(_middlePosition), kToMiddleSeconds)
       .Ease(Ease::Linear)
+      .MovesByItself()
       .OnComplete(this, &AntControl::AtMiddle);
 }
 
@@ -59,10 +61,12 @@ void AntControl::AtMiddle() {
     if (_leafSound) _leafSound->PlayClip(kLeafDelay);
     tween::LocalMove(_antSkeleton, At(_findablePosition), kOnwardSeconds)
         .Ease(Ease::Linear)
+        .MovesByItself()
         .OnComplete(this, &AntControl::AtFindable);
   } else {
     tween::LocalMove(_antSkeleton, At(_endPosition), kOnwardSeconds)
         .Ease(Ease::Linear)
+        .MovesByItself()
         .OnComplete(this, &AntControl::AtEnd);
   }
 }
