@@ -27,8 +27,9 @@ MEASUREMENT(content) {
     CPU_ZERO(&cores);
     for (int core = 0; core < kCores; ++core) CPU_SET(core, &cores);
     sched_setaffinity(0, sizeof cores, &cores);
-    // Its own cache, empty, in place of the build's.
+    // Its own cache, empty, in place of the build's; its progress goes where the bench's notes go, not among figures.
     unsetenv("DALVO_BAKE_CACHE");
+    dup2(STDERR_FILENO, STDOUT_FILENO);
     execl(BAKE_PROGRAM, BAKE_PROGRAM, target.c_str(), cache.c_str(), CONTENT_ROOT, static_cast<char*>(nullptr));
     _exit(127);
   }
