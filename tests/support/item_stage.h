@@ -37,6 +37,13 @@ class ItemStage : public LocationStage {
   static bool Shows(std::string_view path) { return Find(path)->IsActiveInHierarchy(); }
 
   void Swipe(Vec2 from, Vec2 by) { Drag(from, from + by, 0.15); }
+  /// Takes a thing for the backpack: it is held up until a tap, then flies in.
+  void Collect(std::string_view path) {
+    Touch(path);
+    Wait(2);
+    Tap(Vec2(0, 0));
+    Wait(1.2);
+  }
   /// Lets go with the thing itself, which rides above the finger, on that point.
   void Carry(std::string_view path, Vec2 to) { Drag(Where(path), to - Vec2(0, 1.1f)); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/label.h"
+#include "engine/text/locale.h"
 #include "location/finding/location_effects_manager.h"
 #include "location/location.h"
 #include "support/core_stage.h"
@@ -37,6 +39,31 @@ class LocationStage : public CoreStage {
     loc->OnLocEndedCallback.Add(this, [this](Ref<Location>, bool) { isEnded = true; });
     StartRoutine(loc->LocStartPoint());
     Step();
+  }
+
+  /// Lays every hint of the started location out in the hint sheet's words, in every language, and fails each that
+  /// overflows: the sheet's own test reads the texts files, and misses a step that names a line.
+  void ExpectEveryHintFitsTheSheet() {
+    const auto words = Load(R"(
+sheet:
+  Canvas: 20
+  children:
+    words: {use: ui_text, Rect: {size: [668, 200]}, Label: {size: 48}}
+)")
+                           ->GetInChildren<Label>();
+    Step();
+    for (int index = 0; index < std::ssize(engine::Locale::Available()); ++index) {
+      engine::Locale::Select(index);
+      for (const auto& hints : loc->LocTextData().hintsData) {
+        for (const auto& step : hints.HintSteps()) {
+          for (const LocalizedString& text : {step.HintMain(), step.HintSecond()}) {
+            words->SetText(text);
+            EXPECT_FALSE(words->Overflows()) << engine::Locale::Selected().code << ": " << words->Text();
+          }
+        }
+      }
+    }
+    engine::Locale::Select("en");
   }
 
   /// The same, and taps through the opening.

@@ -44,12 +44,6 @@ class BackpackTest : public ItemStage {
 
   static Ref<Backpack> Bag() { return Find<Backpack>("dalvo_side/backpack"); }
 
-  void Collect(const std::string& name) {
-    Touch(name);
-    Wait(2);
-    Tap(Vec2(0, 0));
-    Wait(1.2);
-  }
   void Open() {
     if (!Bag()->IsShown()) Touch("dalvo_side/backpack_button");
     Wait(0.5);

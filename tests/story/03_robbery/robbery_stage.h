@@ -20,13 +20,6 @@ class RobberyStage : public ItemStage {
     Wait(0.5);
     SkipTalk();
   }
-  /// Takes a thing for the backpack: it is held up until a tap, then flies in.
-  void Collect(std::string_view path) {
-    Touch(path);
-    Wait(2);
-    Tap(Vec2(0, 0));
-    Wait(1.2);
-  }
   void OpenBackpack() {
     if (!Find<Backpack>("main_street/backpack")->IsShown()) Touch("backpack_button");
     Wait(0.6);

@@ -33,13 +33,6 @@ class SchoolStage : public ItemStage {
     Go("switch_button");
     SkipTalk();
   }
-  /// Takes a thing into the backpack of the side that is shown.
-  void Collect(std::string_view name) {
-    Touch(name);
-    Wait(2);
-    Tap(Vec2(0, 0));
-    Wait(1.2);
-  }
   /// Carries a thing from the backpack of that side, "inside" or "outside", to a point.
   void Use(std::string_view side, std::string_view name, Vec2 point) {
     if (!Find<Backpack>(fmt::format("{}/backpack", side))->IsShown()) Touch(fmt::format("{}/backpack_button", side));

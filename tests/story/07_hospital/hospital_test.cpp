@@ -246,27 +246,7 @@ TEST_F(HospitalTest, TheHintOnOfferIsTheStepStillNeededWhateverTheOrder) {
 
 TEST_F(HospitalTest, EveryHintFitsItsSheetInEveryLanguage) {
   Enter();
-  // As the hint sheet lays out its words.
-  const auto words = Load(R"(
-sheet:
-  Canvas: 20
-  children:
-    words: {use: ui_text, Rect: {size: [668, 200]}, Label: {size: 48}}
-)")
-                         ->GetInChildren<Label>();
-  Step();
-  for (int index = 0; index < std::ssize(engine::Locale::Available()); ++index) {
-    engine::Locale::Select(index);
-    for (const auto& hints : loc->LocTextData().hintsData) {
-      for (const auto& step : hints.HintSteps()) {
-        for (const LocalizedString& text : {step.HintMain(), step.HintSecond()}) {
-          words->SetText(text);
-          EXPECT_FALSE(words->Overflows()) << engine::Locale::Selected().code << ": " << words->Text();
-        }
-      }
-    }
-  }
-  engine::Locale::Select("en");
+  ExpectEveryHintFitsTheSheet();
 }
 
 TEST_F(HospitalTest, EveryLineInACloudFitsItWholeInEveryLanguage) {

@@ -26,13 +26,6 @@ class TowerStage : public ItemStage {
     Wait(0.6);
     SkipTalk();
   }
-  /// Takes a thing into the backpack.
-  void Collect(std::string_view name) {
-    Touch(name);
-    Wait(2);
-    Tap(Vec2(0, 0));
-    Wait(1.2);
-  }
   /// Carries a thing from the belt to a point.
   void Use(std::string_view name, Vec2 point) {
     if (!Find<Backpack>("tower/backpack")->IsShown()) Touch("tower/backpack_button");

@@ -37,12 +37,6 @@ class CityHallStage : public ItemStage {
     Wait(0.6);
     SkipTalk();
   }
-  void Collect(std::string_view path) {
-    Touch(path);
-    Wait(2);
-    Tap(Vec2(0, 0));
-    Wait(1.2);
-  }
   void OpenBackpack() {
     if (!Find<Backpack>("city_hall/backpack")->IsShown()) Touch("city_hall/backpack_button");
     Wait(0.6);
