@@ -66,6 +66,23 @@ sheet:
     engine::Locale::Select("en");
   }
 
+  /// Shows each line in the heroes' speech panel, in every language, and fails each that does not fit whole: a voiced
+  /// line scrolls rather than shrinks, and would lose its start while it is read.
+  void ExpectEachFitsTheHeroesPanel(const std::vector<LocalizedString>& lines) {
+    Find("voiced_panel")->SetActive(true);
+    Find("voiced_panel/monolog")->SetActive(true);
+    Step();
+    const auto words = Find<Label>("voiced_panel/monolog/window/message");
+    for (int index = 0; index < std::ssize(engine::Locale::Available()); ++index) {
+      engine::Locale::Select(index);
+      for (const LocalizedString& line : lines) {
+        words->SetText(line);
+        EXPECT_FALSE(words->Overflows()) << engine::Locale::Selected().code << ": " << words->Text();
+      }
+    }
+    engine::Locale::Select("en");
+  }
+
   /// The same, and taps through the opening.
   template <class NameOrRoot>
   void Play(const NameOrRoot& source, const std::vector<std::string>& found = {}) {

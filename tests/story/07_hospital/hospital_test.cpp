@@ -290,18 +290,7 @@ TEST_F(HospitalTest, EveryLineOfDalvosFitsHisPanelWholeInEveryLanguage) {
   for (size_t i = 1; i < texts.PhillDalvoClueConversation.size(); i += 2) {
     lines.push_back(texts.PhillDalvoClueConversation.at(i).LocalizedText);
   }
-  Find("voiced_panel")->SetActive(true);
-  Find("voiced_panel/monolog")->SetActive(true);
-  Step();
-  const auto words = Find<Label>("voiced_panel/monolog/window/message");
-  for (int index = 0; index < std::ssize(engine::Locale::Available()); ++index) {
-    engine::Locale::Select(index);
-    for (const LocalizedString& line : lines) {
-      words->SetText(line);
-      EXPECT_FALSE(words->Overflows()) << engine::Locale::Selected().code << ": " << words->Text();
-    }
-  }
-  engine::Locale::Select("en");
+  ExpectEachFitsTheHeroesPanel(lines);
 }
 
 TEST_F(HospitalTest, TheCapComesOffAtAFlickSidewaysOrUpAndADownwardOneIsAnswered) {

@@ -89,18 +89,7 @@ TEST_F(TextsTest, EveryLineOfTheHeroesFitsTheirPanelWholeInEveryLanguage) {
                                      texts.drug_medical_card_text.LocalizedText};
   AddTurns(lines, texts.wtTalk, 0);
   AddTurns(lines, texts.dalvoAndPhilTalk, 1);
-  Find("voiced_panel")->SetActive(true);
-  Find("voiced_panel/monolog")->SetActive(true);
-  Step();
-  const auto words = Find<Label>("voiced_panel/monolog/window/message");
-  for (int index = 0; index < std::ssize(engine::Locale::Available()); ++index) {
-    engine::Locale::Select(index);
-    for (const LocalizedString& line : lines) {
-      words->SetText(line);
-      EXPECT_FALSE(words->Overflows()) << engine::Locale::Selected().code << ": " << words->Text();
-    }
-  }
-  engine::Locale::Select("en");
+  ExpectEachFitsTheHeroesPanel(lines);
 }
 
 }  // namespace
